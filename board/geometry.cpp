@@ -1,0 +1,63 @@
+// The board's geometry: the reading-order cell rule, the screen-derived values of
+// start-up and the 16-bit range every stored value must fit.
+#include "board/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace board {
+
+int16_t saturate16(long value) {
+    return static_cast<int16_t>(std::clamp<long>(value, std::numeric_limits<int16_t>::min(),
+                                                 std::numeric_limits<int16_t>::max()));
+}
+
+Cell NextCell(Cell cell, int16_t tileWidth, int16_t tileHeight, double windowWidth) {
+    Cell next{saturate16(long{cell.x} + tileWidth), cell.y};
+    if (static_cast<double>(next.x) + tileWidth > windowWidth) {
+        next.x = 0;
+        next.y = saturate16(long{cell.y} + tileHeight);
+    }
+    return next;
+}
+
+namespace {
+
+long roundHalfEven(double value) { return std::lrint(value); }  // the default rounding mode
+
+}  // namespace
+
+int16_t roundTwipsPerPixel(double twipsPerPixel) {
+    return static_cast<int16_t>(std::clamp<long>(roundHalfEven(twipsPerPixel), 1, 69));
+}
+
+int16_t mainWindowLeft(double screenWidthTwips, double twipsPerPixelX) {
+    const long left = roundHalfEven(screenWidthTwips / 2) - roundHalfEven(200 * twipsPerPixelX);
+    return static_cast<int16_t>(std::clamp<long>(left, 0, std::numeric_limits<int16_t>::max()));
+}
+
+namespace {
+
+bool endsInThreeLetterExtension(const std::string& path) {
+    if (path.size() < 4 || path[path.size() - 4] != '.') return false;
+    return std::none_of(path.end() - 3, path.end(), [](char c) { return c == '/' || c == '.'; });
+}
+
+std::string withIniExtension(const std::string& path) {
+    if (endsInThreeLetterExtension(path)) return path.substr(0, path.size() - 3) + "INI";
+    return path + ".INI";
+}
+
+}  // namespace
+
+std::string bestTimesPath(const std::string& executablePath, bool executableFolderWritable,
+                          const std::string& dataFolder) {
+    const std::string beside = withIniExtension(executablePath);
+    if (executableFolderWritable || dataFolder.empty()) return beside;
+    const size_t slash = beside.rfind('/');
+    const std::string fileName = slash == std::string::npos ? beside : beside.substr(slash + 1);
+    return dataFolder + "/" + fileName;
+}
+
+}  // namespace board

@@ -1,0 +1,94 @@
+// The two notice bars laid across the main window's lower edge: the solution notice at
+// the start of every game and the congratulations bar after a solve.
+#include "dialogs/notice_bars.h"
+
+#include <QPushButton>
+
+#include "board/main_window.h"
+#include "dialogs/qualification.h"
+#include "platform/controls.h"
+#include "platform/twips.h"
+
+namespace dialogs {
+
+namespace {
+
+using platform::placeTwips;
+
+QLabel* makeIcon(QWidget* parent, double left, double top) {
+    QLabel* icon = platform::makeImage(platform::programIcon(), parent);
+    placeTwips(*icon, left, top, 480, 480);
+    return icon;
+}
+
+platform::CommandButton* makeOk(QWidget* parent) {
+    auto* ok = new platform::CommandButton("Ok", parent);
+    ok->setFont(platform::msSansSerif(8.25, true));
+    return ok;
+}
+
+}  // namespace
+
+NoticeBar::NoticeBar(board::Form1& main)
+    : platform::Form(&main, platform::FormBorder::None, platform::CloseRequest::Ignore),
+      main_(main) {
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+}
+
+void NoticeBar::addControls(QPushButton* ok, QLabel* message, QLabel*) {
+    ok_ = ok;
+    message_ = message;
+    ok_->setFocusPolicy(Qt::StrongFocus);
+}
+
+void NoticeBar::load() {
+    const board::GameState& state = main_.state();
+    moveOuter(main_.leftTwips() + 30, state.TwipsY * 424, main_.outerWidthTwips() - 60,
+              state.TwipsY * 44);
+}
+
+void NoticeBar::showEvent(QShowEvent* event) {
+    platform::Form::showEvent(event);
+    ok_->setFocus();
+}
+
+Form2::Form2(board::Form1& main) : NoticeBar(main) {
+    auto* ok = makeOk(this);
+    placeTwips(*ok, 5100, 60, 855, 525);
+    auto* label = new platform::Label(
+        "This is what the puzzle solution looks like.  To scramble the blocks and start the "
+        "puzzle, click \"Ok\"",
+        this, true);
+    label->setFont(platform::msSansSerif(8.25, true));
+    placeTwips(*label, 570, 90, 4455, 615);
+    addControls(ok, label, makeIcon(this, 60, 90));
+    connect(ok, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+Form4::Form4(board::Form1& main) : NoticeBar(main) {
+    auto* ok = makeOk(this);
+    placeTwips(*ok, 4590, 90, 1065, 525);
+    auto* label = new platform::Label("Congratulations!!  You solved it!!", this);
+    label->setFont(platform::msSansSerif(9.75, true));
+    placeTwips(*label, 930, 180, 3525, 315);
+    addControls(ok, label, makeIcon(this, 210, 90));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        unload();
+        runQualificationCheck(main_);
+    });
+}
+
+void showSolutionNotice(board::Form1& main) {
+    Form2 notice(main);
+    notice.showModal();
+}
+
+void showCongratulations(board::Form1& main) {
+    Form4 bar(main);
+    bar.showModal();
+}
+
+}  // namespace dialogs

@@ -1,0 +1,25 @@
+// Tilewarp: puts the game together from the real services and runs it.
+#include <QApplication>
+
+#include "board/main_window.h"
+#include "platform/look.h"
+#include "platform/sdl_sound.h"
+#include "platform/system.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("tilewarp");
+    QApplication::setDesktopFileName("tilewarp");
+    platform::applyClassicLook(app);
+
+    platform::QtScreenMetrics screen;
+    platform::TimeSeededRandom random;
+    platform::ProcExecutablePath executable;
+    platform::SdlSoundService sound(platform::soundSearchFolders(executable.path()));
+
+    board::GameState state;
+    board::Form1 main(state, {screen, random, sound, executable});
+    main.showModeless();
+    if (main.isUnloaded()) return 0;
+    return app.exec();
+}

@@ -1,0 +1,44 @@
+// The small controls of the game's windows, on top of Qt's own.
+#include "platform/controls.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPixmap>
+
+namespace platform {
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setAutoDefault(false);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    // As on the desktop the game was drawn for: Enter presses the focused button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+Label::Label(const QString& caption, QWidget* parent, bool wordWrap) : QLabel(caption, parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(wordWrap);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+}
+
+QLabel* makeImage(const QImage& picture, QWidget* parent) {
+    auto* image = new QLabel(parent);
+    image->setPixmap(QPixmap::fromImage(picture));
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return image;
+}
+
+QImage programIcon() {
+    QImage icon(":/tilewarp.ico");
+    return icon.isNull() ? QImage(":/icons/tilewarp-32.png") : icon;
+}
+
+}  // namespace platform

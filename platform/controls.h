@@ -1,0 +1,33 @@
+// The small controls of the game's windows, on top of Qt's own: a command button that
+// Enter presses when it has the focus, and labels that show their text as it stands.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace platform {
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A label that shows its caption verbatim (runs of blanks kept), optionally wrapped at
+// word boundaries within its width.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(const QString& caption, QWidget* parent, bool wordWrap = false);
+};
+
+// An image control showing a picture at its natural size.
+QLabel* makeImage(const QImage& picture, QWidget* parent);
+
+// The program's icon, as the windows and images show it.
+QImage programIcon();
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+// A window of the game: a top-level widget placed and sized in twips by its outer size
+// (frame and title bar included), shown modelessly or modally, and unloaded by the game.
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+
+class QEventLoop;
+
+namespace platform {
+
+enum class FormBorder {
+    FixedWithMinimize,  // the main window: title bar, close and minimise, not resizable
+    FixedNoControls,    // fixed single border with a title bar and no buttons on it
+    SizableNoControls,  // a resizable border with a title bar and no buttons on it
+    None,               // a bar: no border, no title bar, no taskbar entry
+};
+
+// What a close request from the window manager does.
+enum class CloseRequest { Ignore, Unload };
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // A form with a parent stays above it; only the main window has none.
+    Form(QWidget* parent, FormBorder border, CloseRequest closeRequest);
+    ~Form() override;
+
+    // Outer geometry, in twips on the screen.
+    void moveOuter(double left, double top, double width, double height);
+    double leftTwips() const;
+    double topTwips() const;
+    double outerWidthTwips() const;
+    double outerHeightTwips() const;
+
+    // Shows the form modelessly; runs load() before the first showing.
+    void showModeless();
+    // Shows the form modally: returns once unload() has been called. Other windows repaint
+    // and timers fire meanwhile, but only this window takes input. Modal forms nest.
+    void showModal();
+    // Hides the form and ends its modal showing; the form is spent afterwards.
+    void unload();
+    bool isUnloaded() const { return unloaded_; }
+
+    // The client area never gets smaller than this, however thick a frame is drawn.
+    void setMinimumClient(QSize pixels) { minimumClient_ = pixels; }
+
+signals:
+    void unloaded();
+
+protected:
+    // The form's Load event: runs once, right before it is first shown.
+    virtual void load() {}
+    // Called when the window manager asks to close the form and the form ignores it.
+    virtual void closeRequestIgnored() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ensureLoaded();
+    void markUnloaded();
+    void applyOuterGeometry();
+    void followFrameMargins();
+    QMargins currentFrameMargins() const;
+
+    FormBorder border_;
+    CloseRequest closeRequest_;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool hasOuterRequest_ = false;
+    QRect outerRequestPixels_;
+    QMargins appliedMargins_;
+    QSize minimumClient_;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+// The picture box of the tile array: a control that keeps its geometry in twips, keeps
+// what is drawn on it (pictures, lines, text) in an image that survives covering, and
+// reports clicks with its index in the array.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/twips.h"
+
+namespace platform {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, int index);
+
+    int index() const { return index_; }
+
+    // Move with two values keeps the size; with four it sets it too. Twips.
+    void moveTo(double left, double top);
+    void moveTo(double left, double top, double width, double height);
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double boxWidth() const { return width_; }
+    double boxHeight() const { return height_; }
+
+    void setAutoSize(bool on) { autoSize_ = on; }
+    bool autoSize() const { return autoSize_; }
+    void setBackColour(Colour colour);
+    Colour backColour() const { return backColour_; }
+    void setForeColour(Colour colour) { foreColour_ = colour; }
+    Colour foreColour() const { return foreColour_; }
+
+    // The kept drawing. Painting a picture at (x, y), at its natural size.
+    void paintPicture(const QImage& picture, double x, double y);
+    // Copies the source rectangle of the picture (twips of the picture at its natural
+    // size) to the destination rectangle of the box.
+    void paintPicture(const QImage& picture, double x, double y, double width, double height,
+                      double sourceX, double sourceY, double sourceWidth, double sourceHeight);
+    // The empty picture: the box shows its back colour only.
+    void clearPicture();
+    void line(double x1, double y1, double x2, double y2, Colour colour);
+
+    double currentX = 0;
+    double currentY = 0;
+    // Prints one line with its top-left at (currentX, currentY), glyphs only, in the box's
+    // font and fore colour; afterwards currentX is 0 and currentY one line lower.
+    void printLine(const QString& text);
+
+    const QImage& keptDrawing() const { return drawing_; }
+
+    // Element 0's settings, for a new element of the array.
+    void copySettingsFrom(const PictureBox& other);
+
+signals:
+    void clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void applyGeometry();
+    void growDrawing();
+
+    int index_;
+    double left_ = 0;
+    double top_ = 0;
+    double width_ = 0;
+    double height_ = 0;
+    bool autoSize_ = false;
+    bool pressed_ = false;
+    Colour backColour_ = rgb(255, 255, 255);
+    Colour foreColour_ = rgb(0, 0, 0);
+    QImage drawing_;
+};
+
+// A control array of picture boxes: element 0 is designed; load(i) makes element i hidden,
+// with element 0's settings. Clicks of every element reach one handler with the index.
+class PictureBoxArray {
+public:
+    PictureBoxArray(QWidget* parent, std::function<void(int)> onClick);
+    PictureBox& operator[](int index) { return *elements_.at(static_cast<size_t>(index)); }
+    const PictureBox& operator[](int index) const {
+        return *elements_.at(static_cast<size_t>(index));
+    }
+    int count() const { return static_cast<int>(elements_.size()); }
+    // Loads the next element; the elements are loaded in ascending order.
+    PictureBox& load(int index);
+
+private:
+    PictureBox& add(int index);
+
+    QWidget* parent_;
+    std::function<void(int)> onClick_;
+    std::vector<PictureBox*> elements_;
+};
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+// The real system services, and the few system calls the game makes directly.
+#include "platform/system.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTime>
+#include <QTimer>
+#include <filesystem>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+double twipsPerPixel(double dotsPerInch) { return dotsPerInch > 0 ? 1440.0 / dotsPerInch : 15.0; }
+
+QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
+
+}  // namespace
+
+double QtScreenMetrics::widthTwips() const {
+    QScreen* screen = primaryScreen();
+    const int pixels = screen ? screen->geometry().width() : 800;
+    return pixels * twipsPerPixelX();
+}
+
+double QtScreenMetrics::twipsPerPixelX() const {
+    QScreen* screen = primaryScreen();
+    return twipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
+}
+
+double QtScreenMetrics::twipsPerPixelY() const {
+    QScreen* screen = primaryScreen();
+    return twipsPerPixel(screen ? screen->logicalDotsPerInchY() : 96.0);
+}
+
+void TimeSeededRandom::seedFromTimeOfDay() {
+    engine_.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+float TimeSeededRandom::next() {
+    // generate_canonical may round up to 1.0 in float; stay strictly below it.
+    const float value = std::generate_canonical<float, 24>(engine_);
+    return value < 1.0f ? value : 0.99999994f;
+}
+
+std::string ProcExecutablePath::path() const {
+    std::error_code error;
+    const auto target = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return target.string();
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+void doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+QTimer* startTimer(QObject* owner, int intervalMs, std::function<void()> onTimer) {
+    auto* timer = new QTimer(owner);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, owner, std::move(onTimer));
+    timer->start();
+    return timer;
+}
+
+std::string playerDataFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (folder.isEmpty()) return {};
+    folder += "/tilewarp";
+    if (!QDir().mkpath(folder)) return {};
+    return folder.toStdString();
+}
+
+bool isWritableFolder(const std::string& folder) {
+    return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// The real system services, and the few system calls the game makes directly.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "platform/services.h"
+
+class QTimer;
+
+namespace platform {
+
+// The primary screen as Qt reports it: twips per pixel = 1440 / logical dots per inch.
+class QtScreenMetrics : public ScreenMetrics {
+public:
+    double widthTwips() const override;
+    double twipsPerPixelX() const override;
+    double twipsPerPixelY() const override;
+};
+
+// A Mersenne twister, seeded from the time of day.
+class TimeSeededRandom : public RandomSource {
+public:
+    void seedFromTimeOfDay() override;
+    float next() override;
+
+private:
+    std::mt19937 engine_{1};
+};
+
+// The path of the running executable, from /proc/self/exe.
+class ProcExecutablePath : public ExecutablePath {
+public:
+    std::string path() const override;
+};
+
+// Lets the pending events run, then goes on.
+void doEvents();
+
+// A timer that calls back every interval for the life of its owner, at whole-interval
+// precision (a coarse timer lets one-second ticks drift by several per cent).
+QTimer* startTimer(QObject* owner, int intervalMs, std::function<void()> onTimer);
+
+// The player's data folder for the game (the XDG data location), created if missing;
+// empty when there is none.
+std::string playerDataFolder();
+// Whether a file could be created in the folder.
+bool isWritableFolder(const std::string& folder);
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// The main of every test program: an offscreen QApplication on a pretended 1024 x 768
+// screen at 96 dots per inch without window frames, and a HOME of the tests' own.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/look.h"
+
+namespace {
+
+std::string writeScreenConfig() {
+    const QString dir = QDir::tempPath() + "/tilewarp-test-screen";
+    QDir().mkpath(dir);
+    const QString path = dir + "/screen.json";
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(R"({"screens":[{"name":"test","x":0,"y":0,"width":1024,"height":768,)"
+                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}],"windowFrameMargins":false})");
+    }
+    return path.toStdString();
+}
+
+void useOwnHome() {
+    const char* home = std::getenv("TILEWARP_TEST_HOME");
+    const QString dir = home ? QString::fromLocal8Bit(home) : QDir::tempPath() + "/tilewarp-test-home";
+    QDir().mkpath(dir);
+    qputenv("HOME", dir.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (dir + "/.local/share").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (dir + "/.config").toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    useOwnHome();
+    const std::string platformArg = "offscreen:configfile=" + writeScreenConfig();
+    std::vector<char*> args{argv[0], const_cast<char*>("-platform"),
+                            const_cast<char*>(platformArg.c_str())};
+    int qtArgc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    QApplication app(qtArgc, args.data());
+    platform::applyClassicLook(app);
+    return RUN_ALL_TESTS();
+}
