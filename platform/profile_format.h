@@ -1,0 +1,43 @@
+// The profile (INI) text format as pure functions over a file's bytes, shared by the file
+// calls of profile.h and the parser's fuzz target.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::profile_format {
+
+// Files beyond this size are not read and not rewritten; the same bound keeps a write from
+// producing a file that later reads would refuse.
+inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+// Whether the bytes can be read as a profile: within kMaxFileBytes and free of NUL bytes.
+bool isReadable(std::string_view content);
+
+// The value of the first matching key in the first matching section (names compared without
+// regard to ASCII case, blanks around names and values dropped, one pair of matching quotes
+// around the value dropped), or nullopt when the section or the key is missing.
+std::optional<std::string> findValue(std::string_view content, std::string_view section,
+                                     std::string_view key);
+
+// The content with the key set to the value; every other line stays byte for byte. Line ends
+// and NUL in the names and the value become blanks first. nullopt when the content is not
+// readable, the names cannot be stored (an empty name, a key holding "=" or starting with
+// ";" or "["), or the result would exceed kMaxFileBytes.
+std::optional<std::string> withValue(std::string_view content, std::string_view section,
+                                     std::string_view key, std::string_view value);
+
+// The leading decimal number of a value (optional sign, then digits), saturated to 32 bits;
+// 0 when the value does not start with one.
+int32_t leadingInt(std::string_view value);
+
+// The text cut to at most maxBytes bytes, backing off so that no UTF-8 character is split.
+std::string cutUtf8(std::string_view text, std::size_t maxBytes);
+
+// The text less its trailing blanks.
+std::string_view trimRight(std::string_view text);
+
+}  // namespace platform::profile_format
