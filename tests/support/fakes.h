@@ -1,0 +1,64 @@
+// Fakes of the services the game is handed: a screen of any size, scripted random draws,
+// a sound service that records what it plays, and an executable path of the test's choice.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace testing_support {
+
+class FakeScreen : public platform::ScreenMetrics {
+public:
+    explicit FakeScreen(int widthPixels = 1024, double twipsPerPixel = 15)
+        : widthPixels_(widthPixels), twipsPerPixel_(twipsPerPixel) {}
+    double widthTwips() const override { return widthPixels_ * twipsPerPixel_; }
+    double twipsPerPixelX() const override { return twipsPerPixel_; }
+    double twipsPerPixelY() const override { return twipsPerPixel_; }
+
+private:
+    int widthPixels_;
+    double twipsPerPixel_;
+};
+
+// Hands out the queued draws in turn; an empty queue gives 0.
+class ScriptedRandom : public platform::RandomSource {
+public:
+    void seedFromTimeOfDay() override { ++seeds; }
+    float next() override {
+        if (draws.empty()) return 0.0f;
+        const float draw = draws.front();
+        draws.pop_front();
+        return draw;
+    }
+    std::deque<float> draws;
+    int seeds = 0;
+};
+
+// A draw that gives start index `start` (4 x 4: 0 to 14; 5 x 5: odd, 1 to 23).
+float drawForStartIndex(int start, bool fourByFour);
+
+class RecordingSound : public platform::SoundService {
+public:
+    void playAndWait(const std::string& bareName) override {
+        played.push_back(bareName);
+        if (whilePlaying) whilePlaying(bareName);
+    }
+    std::vector<std::string> played;
+    // Runs while a sound "plays", e.g. to check what the player sees meanwhile.
+    std::function<void(const std::string&)> whilePlaying;
+};
+
+class FakeExecutablePath : public platform::ExecutablePath {
+public:
+    explicit FakeExecutablePath(std::string path) : path_(std::move(path)) {}
+    std::string path() const override { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace testing_support

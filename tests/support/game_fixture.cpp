@@ -1,0 +1,52 @@
+// The real main window built from fakes, started the way the program starts it.
+#include "support/game_fixture.h"
+
+#include <QDir>
+#include <QPushButton>
+
+#include "board/state.h"
+#include "dialogs/notice_bars.h"
+
+namespace testing_support {
+
+std::string scratchFolder(const std::string& name) {
+    const QString path = QDir::tempPath() + "/tilewarp-tests/" + QString::fromStdString(name);
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path.toStdString();
+}
+
+GameFixture::GameFixture(int screenWidth, double twipsPerPixel, std::string exe)
+    : screen(screenWidth, twipsPerPixel),
+      executable(exe.empty() ? scratchFolder("game") + "/tilewarp" : exe) {
+    form = std::make_unique<board::Form1>(state,
+                                          board::GameServices{screen, random, sound, executable});
+}
+
+GameFixture::~GameFixture() { form.reset(); }
+
+void GameFixture::confirmNextNotice() {
+    driver.onShow<dialogs::Form2>([](dialogs::Form2& notice) { clickWidget(notice.okButton()); });
+}
+
+void GameFixture::start(int startIndex) {
+    random.draws.push_back(drawForStartIndex(startIndex, true));
+    confirmNextNotice();
+    form->showModeless();
+}
+
+int GameFixture::tileAt(int column, int row) {
+    for (int k = 0; k < state.TileCount; ++k) {
+        const platform::PictureBox& tile = form->tile(k);
+        if (tile.left() == column * state.TileWidth && tile.top() == row * state.TileHeight)
+            return k;
+    }
+    return -1;
+}
+
+void GameFixture::click(int k) { clickWidget(form->tile(k)); }
+
+std::string GameFixture::minutes() { return form->minutesBox().text().toStdString(); }
+std::string GameFixture::seconds() { return form->secondsBox().text().toStdString(); }
+
+}  // namespace testing_support

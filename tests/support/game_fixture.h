@@ -1,0 +1,44 @@
+// The real main window built from fakes, started the way the program starts it, with
+// the solution notice confirmed by a scripted Ok.
+#pragma once
+
+#include <QLineEdit>
+#include <memory>
+#include <string>
+
+#include "board/main_window.h"
+#include "support/fakes.h"
+#include "support/modal_driver.h"
+
+namespace testing_support {
+
+struct GameFixture {
+    explicit GameFixture(int screenWidth = 1024, double twipsPerPixel = 15,
+                         std::string executable = "");
+    ~GameFixture();
+
+    // Starts the game; the first scramble gets the draw for `startIndex`.
+    void start(int startIndex = 0);
+    // Presses the Ok of the next solution notice that is shown.
+    void confirmNextNotice();
+
+    // The tile that stands on cell (column, row), or -1 for the blank.
+    int tileAt(int column, int row);
+    // Clicks tile k as a player does.
+    void click(int k);
+    std::string minutes();
+    std::string seconds();
+
+    board::GameState state;
+    FakeScreen screen;
+    ScriptedRandom random;
+    RecordingSound sound;
+    FakeExecutablePath executable;
+    ModalDriver driver;
+    std::unique_ptr<board::Form1> form;
+};
+
+// A scratch folder of the test's own, emptied when the test starts.
+std::string scratchFolder(const std::string& name);
+
+}  // namespace testing_support

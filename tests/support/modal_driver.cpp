@@ -1,0 +1,52 @@
+// Drives the game's modal windows without sleeps.
+#include "support/modal_driver.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+ModalDriver::ModalDriver(int watchdogMs) {
+    qApp->installEventFilter(this);
+    watchdog_.setSingleShot(true);
+    watchdog_.setInterval(watchdogMs);
+    connect(&watchdog_, &QTimer::timeout, this, &ModalDriver::watchdogFired);
+    watchdog_.start();
+}
+
+ModalDriver::~ModalDriver() { qApp->removeEventFilter(this); }
+
+bool ModalDriver::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !widget->isWindow()) return false;
+    shown.push_back(watched->metaObject()->className());
+    for (auto it = actions_.begin(); it != actions_.end(); ++it) {
+        if (!it->matches(watched)) continue;
+        auto run = it->run;
+        actions_.erase(it);
+        QPointer<QObject> target(watched);
+        // Runs once the window's own modal loop is going.
+        QTimer::singleShot(0, this, [run, target] {
+            if (target) run(target.data());
+        });
+        break;
+    }
+    return false;
+}
+
+void ModalDriver::watchdogFired() {
+    ADD_FAILURE() << "a modal window was still open when the watchdog fired";
+    actions_.clear();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<platform::Form*>(window);
+        if (form && form->isVisible() && form->parentWidget()) form->unload();
+    }
+}
+
+void clickWidget(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+
+}  // namespace testing_support
