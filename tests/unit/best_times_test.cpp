@@ -1,0 +1,340 @@
+// The best-times rules over a scratch best-times file: the insertion into the top five with
+// the file's exact content and the five rows afterwards, Clear Times, the qualification
+// decision, the solving time from the clock boxes and the time text.
+#include "dialogs/best_times.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+using dialogs::Table;
+
+namespace {
+
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+// A best-times file holding one section with these keys in this order.
+std::string sectionText(const std::string& section, const Keys& keys) {
+    std::string text = "[" + section + "]\r\n";
+    for (const auto& [key, value] : keys)
+        text += key + "=" + value + "\r\n";
+    return text;
+}
+
+std::string numbers(const Keys& keys) {
+    return sectionText("Numbers", keys);
+}
+
+const std::string kNoFile = "<none>";
+
+const Keys kFullTable = {{"1", "100"}, {"Name1", "A"}, {"2", "200"}, {"Name2", "B"},
+                         {"3", "300"}, {"Name3", "C"}, {"4", "400"}, {"Name4", "D"},
+                         {"5", "500"}, {"Name5", "E"}};
+const Keys kThreePlaces = {{"1", "100"},   {"Name1", "A"}, {"2", "200"},
+                           {"Name2", "B"}, {"3", "300"},   {"Name3", "C"}};
+const Keys kCleared = {{"1", " "}, {"Name1", " "}, {"2", " "}, {"Name2", " "},
+                       {"3", " "}, {"Name3", " "}, {"4", " "}, {"Name4", " "},
+                       {"5", " "}, {"Name5", " "}};
+
+const std::string kLongName = std::string(130, 'L');
+// 70 two-byte characters: read back, the name keeps 63 of them (126 bytes).
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+const std::string kLongUtf8Name = repeated("\xC3\xA9", 70);
+
+class BestTimesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "best_times_test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        iniFile_ = (folder_ / "tilewarp.INI").string();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void put(const std::string& bytes) const {
+        fs::remove(iniFile_);
+        if (bytes != kNoFile)
+            std::ofstream(iniFile_, std::ios::binary) << bytes;
+    }
+    std::string bytes() const {
+        std::ifstream in(iniFile_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder_;
+    std::string iniFile_;
+};
+
+void expectRows(const Table& rows, const Table& expected) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        EXPECT_EQ(rows[i].name, expected[i].name);
+        EXPECT_EQ(rows[i].time, expected[i].time);
+    }
+}
+
+const dialogs::TableRow kEmptyRow{"", " "};
+
+struct InsertCase {
+    const char* what;
+    std::string before;
+    int newTime;
+    std::string name;
+    std::string after;
+    Table rows;
+};
+
+const std::vector<InsertCase> kInsertions = {
+    {"missing file",
+     kNoFile,
+     150,
+     "N",
+     numbers({{"1", "150"}, {"Name1", "N"}}),
+     {{{"N", "2   30"}, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}}},
+    {"empty file",
+     "",
+     150,
+     "N",
+     numbers({{"1", "150"}, {"Name1", "N"}}),
+     {{{"N", "2   30"}, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}}},
+    {"full table, new best time",
+     numbers(kFullTable),
+     50,
+     "N",
+     numbers({{"1", "50"},
+              {"Name1", "N"},
+              {"2", "100"},
+              {"Name2", "A"},
+              {"3", "200"},
+              {"Name3", "B"},
+              {"4", "300"},
+              {"Name4", "C"},
+              {"5", "400"},
+              {"Name5", "D"}}),
+     {{{"N", "0   50"}, {"A", "1   40"}, {"B", "3   20"}, {"C", "5   0"}, {"D", "6   40"}}}},
+    {"full table, tie goes below the existing time",
+     numbers(kFullTable),
+     300,
+     "N",
+     numbers({{"1", "100"},
+              {"Name1", "A"},
+              {"2", "200"},
+              {"Name2", "B"},
+              {"3", "300"},
+              {"Name3", "C"},
+              {"4", "300"},
+              {"Name4", "N"},
+              {"5", "400"},
+              {"Name5", "D"}}),
+     {{{"A", "1   40"}, {"B", "3   20"}, {"C", "5   0"}, {"N", "5   0"}, {"D", "6   40"}}}},
+    {"full table, new fifth place",
+     numbers(kFullTable),
+     499,
+     "N",
+     numbers({{"1", "100"},
+              {"Name1", "A"},
+              {"2", "200"},
+              {"Name2", "B"},
+              {"3", "300"},
+              {"Name3", "C"},
+              {"4", "400"},
+              {"Name4", "D"},
+              {"5", "499"},
+              {"Name5", "N"}}),
+     {{{"A", "1   40"}, {"B", "3   20"}, {"C", "5   0"}, {"D", "6   40"}, {"N", "8   19"}}}},
+    {"three places, new fourth place",
+     numbers(kThreePlaces),
+     400,
+     "N",
+     numbers({{"1", "100"},
+              {"Name1", "A"},
+              {"2", "200"},
+              {"Name2", "B"},
+              {"3", "300"},
+              {"Name3", "C"},
+              {"4", "400"},
+              {"Name4", "N"}}),
+     {{{"A", "1   40"}, {"B", "3   20"}, {"C", "5   0"}, {"N", "6   40"}, kEmptyRow}}},
+    {"three places, tie with the best time",
+     numbers(kThreePlaces),
+     100,
+     "N",
+     numbers({{"1", "100"},
+              {"Name1", "A"},
+              {"2", "100"},
+              {"Name2", "N"},
+              {"3", "200"},
+              {"Name3", "B"},
+              {"4", "300"},
+              {"Name4", "C"}}),
+     {{{"A", "1   40"}, {"N", "1   40"}, {"B", "3   20"}, {"C", "5   0"}, kEmptyRow}}},
+    {"after Clear Times",
+     numbers(kCleared),
+     150,
+     "N",
+     numbers({{"1", "150"},
+              {"Name1", "N"},
+              {"2", " "},
+              {"Name2", " "},
+              {"3", " "},
+              {"Name3", " "},
+              {"4", " "},
+              {"Name4", " "},
+              {"5", " "},
+              {"Name5", " "}}),
+     {{{"N", "2   30"}, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}}},
+    {"a time of 0 is written as 0",
+     "",
+     0,
+     "N",
+     numbers({{"1", "0"}, {"Name1", "N"}}),
+     {{{"N", "0   0"}, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}}},
+    {"a stored 0 is an empty place",
+     numbers({{"1", "0"}, {"Name1", "N"}}),
+     100,
+     "M",
+     numbers({{"1", "100"}, {"Name1", "M"}}),
+     {{{"M", "1   40"}, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}}},
+    {"a long new name is written whole",
+     "",
+     150,
+     kLongName,
+     numbers({{"1", "150"}, {"Name1", kLongName}}),
+     {{{kLongName, "2   30"}, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}}},
+    {"a long name moved down is cut to 126 characters",
+     numbers({{"1", "150"}, {"Name1", kLongName}}),
+     100,
+     "M",
+     numbers({{"1", "100"}, {"Name1", "M"}, {"2", "150"}, {"Name2", std::string(126, 'L')}}),
+     {{{"M", "1   40"}, {std::string(126, 'L'), "2   30"}, kEmptyRow, kEmptyRow, kEmptyRow}}},
+    {"a long UTF-8 name is cut between characters",
+     numbers({{"1", "150"}, {"Name1", kLongUtf8Name}}),
+     100,
+     "M",
+     numbers({{"1", "100"}, {"Name1", "M"}, {"2", "150"}, {"Name2", repeated("\xC3\xA9", 63)}}),
+     {{{"M", "1   40"}, {repeated("\xC3\xA9", 63), "2   30"}, kEmptyRow, kEmptyRow, kEmptyRow}}},
+    {"an edited time beyond 16 bits moves down unwrapped",
+     numbers({{"1", "40000"}, {"Name1", "A"}}),
+     100,
+     "N",
+     numbers({{"1", "100"}, {"Name1", "N"}, {"2", "40000"}, {"Name2", "A"}}),
+     {{{"N", "1   40"}, {"A", "666   40"}, kEmptyRow, kEmptyRow, kEmptyRow}}},
+    {"an edited negative time stays first",
+     numbers({{"1", "-5"}, {"Name1", "A"}}),
+     100,
+     "N",
+     numbers({{"1", "-5"}, {"Name1", "A"}, {"2", "100"}, {"Name2", "N"}}),
+     {{{"A", "0   -5"}, {"N", "1   40"}, kEmptyRow, kEmptyRow, kEmptyRow}}},
+};
+
+TEST_F(BestTimesTest, InsertionTable) {
+    for (const InsertCase& c : kInsertions) {
+        SCOPED_TRACE(c.what);
+        put(c.before);
+        expectRows(dialogs::insertBestTime(iniFile_, "Numbers", c.newTime, c.name), c.rows);
+        EXPECT_EQ(bytes(), c.after);
+    }
+}
+
+TEST_F(BestTimesTest, ClearTimesEmptiesOnlyTheFace) {
+    const std::string letters = sectionText("Letters", {{"1", "90"}, {"Name1", "Lee"}});
+    put(numbers(kFullTable) + letters);
+    const Table rows = dialogs::clearBestTimes(iniFile_, "Numbers");
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.name, " ");
+        EXPECT_EQ(row.time, " ");
+    }
+    EXPECT_EQ(bytes(), numbers(kCleared) + letters);
+}
+
+TEST_F(BestTimesTest, ClearTimesOnMissingFileWritesEveryKey) {
+    dialogs::clearBestTimes(iniFile_, "Santa");
+    EXPECT_EQ(bytes(), sectionText("Santa", {{"Name1", " "},
+                                             {"1", " "},
+                                             {"Name2", " "},
+                                             {"2", " "},
+                                             {"Name3", " "},
+                                             {"3", " "},
+                                             {"Name4", " "},
+                                             {"4", " "},
+                                             {"Name5", " "},
+                                             {"5", " "}}));
+}
+
+struct QualifyCase {
+    const char* what;
+    std::string file;
+    int newTime;
+    bool qualifies;
+};
+
+const std::vector<QualifyCase> kQualifications = {
+    {"no file", kNoFile, 30000, true},
+    {"fewer than five places", numbers(kThreePlaces), 30000, true},
+    {"equal to place 5", numbers(kFullTable), 500, false},
+    {"one second shorter", numbers(kFullTable), 499, true},
+    {"longer than place 5", numbers(kFullTable), 501, false},
+    {"after Clear Times", numbers(kCleared), 30000, true},
+    {"place 5 of another face", sectionText("Letters", kFullTable), 30000, true},
+};
+
+TEST_F(BestTimesTest, QualificationTable) {
+    for (const QualifyCase& c : kQualifications) {
+        SCOPED_TRACE(c.what);
+        put(c.file);
+        EXPECT_EQ(dialogs::qualifies(c.newTime, "Numbers", iniFile_), c.qualifies);
+    }
+}
+
+TEST(SolvingSeconds, FromTheClockBoxes) {
+    struct Case {
+        const char* minutes;
+        const char* seconds;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {" 2", " 5", 125},
+        {" 0", " 0", 0},
+        {"  3  ", "75", 255},
+        {" 546", " 7", 32767},
+        {"546", "8", std::nullopt},
+        {"547", "0", std::nullopt},
+        {"32767", "0", std::nullopt},
+        {"99999", "0", std::nullopt},
+        {"abc", "1", std::nullopt},
+        {"1", "", std::nullopt},
+        {"1.5", "0", std::nullopt},
+        {"-1", "70", std::nullopt},
+        {"1", "-5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.minutes) + "|" + c.seconds);
+        EXPECT_EQ(dialogs::solvingSeconds(c.minutes, c.seconds), c.expected);
+    }
+}
+
+TEST(TimeText, MinutesThreeBlanksSeconds) {
+    const std::pair<long long, const char*> cases[] = {
+        {125, "2   5"},      {60, "1   0"},  {59, "0   59"},
+        {3600, "60   0"},    {0, "0   0"},   {32767, "546   7"},
+        {40000, "666   40"}, {-5, "0   -5"}, {2147483647LL, "35791394   7"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(dialogs::timeText(seconds), text) << seconds;
+    }
+}
+
+}  // namespace
