@@ -1,16 +1,21 @@
 // The real main window built from fakes, started the way the program starts it.
 #include "support/game_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 
 #include "board/state.h"
 #include "dialogs/notice_bars.h"
+#include "support/solver.h"
 
 namespace testing_support {
 
 std::string scratchFolder(const std::string& name) {
-    const QString path = QDir::tempPath() + "/tilewarp-tests/" + QString::fromStdString(name);
+    // Test cases run in parallel processes: each has folders of its own.
+    const QString path = QDir::tempPath() + "/tilewarp-tests/" +
+                         QString::number(QCoreApplication::applicationPid()) + "/" +
+                         QString::fromStdString(name);
     QDir(path).removeRecursively();
     QDir().mkpath(path);
     return path.toStdString();
@@ -45,6 +50,18 @@ int GameFixture::tileAt(int column, int row) {
 }
 
 void GameFixture::click(int k) { clickWidget(form->tile(k)); }
+
+std::vector<int> GameFixture::cells() {
+    const int n = board::isFourByFour(state) ? 4 : 5;
+    std::vector<int> board(static_cast<size_t>(n * n));
+    for (int i = 0; i < n * n; ++i) board[static_cast<size_t>(i)] = tileAt(i % n, i / n);
+    return board;
+}
+
+void GameFixture::solve() {
+    const int n = board::isFourByFour(state) ? 4 : 5;
+    for (int k : solvingClicks(cells(), n)) click(k);
+}
 
 std::string GameFixture::minutes() { return form->minutesBox().text().toStdString(); }
 std::string GameFixture::seconds() { return form->secondsBox().text().toStdString(); }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/main_window.h"
 #include "support/fakes.h"
@@ -26,6 +27,10 @@ struct GameFixture {
     int tileAt(int column, int row);
     // Clicks tile k as a player does.
     void click(int k);
+    // The board as it stands: cells[row * n + column] is a tile index or -1.
+    std::vector<int> cells();
+    // Clicks the tiles of a solving sequence for the board as it stands.
+    void solve();
     std::string minutes();
     std::string seconds();
 

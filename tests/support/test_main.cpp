@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,9 +17,10 @@
 namespace {
 
 std::string writeScreenConfig() {
+    // One file per process: the test cases run in parallel processes.
     const QString dir = QDir::tempPath() + "/tilewarp-test-screen";
     QDir().mkpath(dir);
-    const QString path = dir + "/screen.json";
+    const QString path = dir + "/screen-" + QString::number(::getpid()) + ".json";
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(R"({"screens":[{"name":"test","x":0,"y":0,"width":1024,"height":768,)"

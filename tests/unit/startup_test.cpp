@@ -38,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartupOnScreen,
                          ::testing::Values(ScreenCase{640, 15, 1800}, ScreenCase{800, 15, 3000},
                                            ScreenCase{1024, 15, 4680}, ScreenCase{640, 12, 1440},
                                            ScreenCase{1024, 12, 3744}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.widthPixels) + "px_at_" +
-                                    std::to_string(static_cast<int>(info.param.twipsPerPixel));
+                         [](const auto& test) {
+                             return std::to_string(test.param.widthPixels) + "px_at_" +
+                                    std::to_string(static_cast<int>(test.param.twipsPerPixel));
                          });
 
 TEST(Startup, ShowsTheNoticeOverTheSolvedBoardThenScrambles) {

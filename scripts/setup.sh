@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what Tilewarp needs to build, run and test on Debian 12, where it is missing.
+# Sourced by play.sh and test.sh.
+set -euo pipefail
+
+tilewarp_packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-dev
+    fonts-dejavu-core fonts-liberation2
+    libgtest-dev clang libclang-rt-dev
+    xvfb xauth xdotool x11-utils openbox imagemagick
+    desktop-file-utils appstream time file dpkg-dev python3
+)
+
+tilewarp_install_missing() {
+    local missing=()
+    for package in "${tilewarp_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+tilewarp_install_missing
