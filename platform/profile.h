@@ -19,8 +19,10 @@ std::string getPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& file);
 
 // Sets the key to the value, creating the file, the section and the key where missing.
-// The file is replaced whole, so it holds either the old or the new content. Returns
-// false when the file could not be written; the old file then stays as it was.
+// Line ends and NUL in the names and the value are stored as blanks, so a value cannot add
+// lines. The file is replaced whole, so it holds either the old or the new content. Returns
+// false when the file could not be written (a read-only file, a missing folder, a file that
+// is not text or is over 1 MiB); the old file then stays as it was.
 bool writePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file);
 

@@ -24,9 +24,13 @@ std::optional<std::string> findValue(std::string_view content, std::string_view 
                                      std::string_view key);
 
 // The content with the key set to the value; every other line stays byte for byte. Line ends
-// and NUL in the names and the value become blanks first. nullopt when the content is not
-// readable, the names cannot be stored (an empty name, a key holding "=" or starting with
-// ";" or "["), or the result would exceed kMaxFileBytes.
+// and NUL in the names and the value become blanks first. An existing key's line becomes
+// key=value (the file's spelling of the key and any blanks before it kept); a new key goes
+// right after the section's last key line, or its header, so that blank lines and comments
+// that lead into the next section stay with it; a new section goes at the end of the file.
+// Written lines end in CRLF. nullopt when the content is not readable, the names cannot be
+// stored (an empty name, a key holding "=" or starting with ";" or "["), or the result would
+// exceed kMaxFileBytes.
 std::optional<std::string> withValue(std::string_view content, std::string_view section,
                                      std::string_view key, std::string_view value);
 
