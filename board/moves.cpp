@@ -12,10 +12,8 @@ bool touchesBlank(double left, double top, int16_t blankX, int16_t blankY, int16
     // a whole number of twips, so the comparisons are exact.
     const float l = static_cast<float>(left);
     const float t = static_cast<float>(top);
-    const bool edgesMeet = l + tileWidth == blankX ||
-                           saturate16(long{blankX} + tileWidth) == l ||
-                           t + tileHeight == blankY ||
-                           saturate16(long{blankY} + tileHeight) == t;
+    const bool edgesMeet = l + tileWidth == blankX || saturate16(long{blankX} + tileWidth) == l ||
+                           t + tileHeight == blankY || saturate16(long{blankY} + tileHeight) == t;
     const bool sameLine = l == blankX || t == blankY;
     return edgesMeet && sameLine;
 }

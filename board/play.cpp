@@ -36,7 +36,9 @@ void Form1::tileClicked(int k) {
 bool Form1::checkSolved() {
     return isSolved(
         state_.TileCount, state_.TileWidth, state_.TileHeight,
-        [this](int j) { return TilePosition{Btn[j].left(), Btn[j].top()}; },
+        [this](int j) {
+            return TilePosition{Btn[j].left(), Btn[j].top()};
+        },
         [this] { return outerWidthTwips(); });
 }
 

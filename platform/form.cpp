@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
 
@@ -105,7 +106,7 @@ void Form::showModal() {
     setWindowModality(Qt::ApplicationModal);
     show();
     // With no window manager nothing stacks a new window: raise it above its parent.
-    raise();
+    if (QGuiApplication::platformName() != "offscreen") raise();
     activateWindow();
     QEventLoop loop;
     modalLoop_ = &loop;

@@ -1,6 +1,7 @@
 // The real system services, and the few system calls the game makes directly.
 #include "platform/system.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -9,7 +10,6 @@
 #include <QTime>
 #include <QTimer>
 #include <filesystem>
-#include <unistd.h>
 
 namespace platform {
 
@@ -38,7 +38,8 @@ double QtScreenMetrics::twipsPerPixelY() const {
 }
 
 void TimeSeededRandom::seedFromTimeOfDay() {
-    engine_.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
+    engine_.seed(
+        static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
 }
 
 float TimeSeededRandom::next() {

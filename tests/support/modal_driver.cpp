@@ -1,11 +1,11 @@
 // Drives the game's modal windows without sleeps.
 #include "support/modal_driver.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace testing_support {
 

@@ -1,10 +1,10 @@
 // The main of every test program: an offscreen QApplication on a pretended 1024 x 768
 // screen at 96 dots per inch without window frames, and a HOME of the tests' own.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -31,7 +31,8 @@ std::string writeScreenConfig() {
 
 void useOwnHome() {
     const char* home = std::getenv("TILEWARP_TEST_HOME");
-    const QString dir = home ? QString::fromLocal8Bit(home) : QDir::tempPath() + "/tilewarp-test-home";
+    const QString dir =
+        home ? QString::fromLocal8Bit(home) : QDir::tempPath() + "/tilewarp-test-home";
     QDir().mkpath(dir);
     qputenv("HOME", dir.toLocal8Bit());
     qputenv("XDG_DATA_HOME", (dir + "/.local/share").toLocal8Bit());

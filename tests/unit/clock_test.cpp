@@ -12,10 +12,10 @@ namespace {
 
 TEST(ClockBox, ReadsSixteenBitNumbersAndRefusesEverythingElse) {
     const std::vector<std::pair<const char*, std::optional<int16_t>>> cases{
-        {"0", 0},         {" 0", 0},        {" 59", 59},       {"-3", -3},
-        {"+7", 7},        {" 12 ", 12},     {"32767", 32767},  {"-32768", -32768},
-        {"32768", {}},    {"99999999", {}}, {"", {}},          {"   ", {}},
-        {"abc", {}},      {"1 2", {}},      {"12abc", {}},     {"-", {}},
+        {"0", 0},      {" 0", 0},        {" 59", 59},      {"-3", -3},
+        {"+7", 7},     {" 12 ", 12},     {"32767", 32767}, {"-32768", -32768},
+        {"32768", {}}, {"99999999", {}}, {"", {}},         {"   ", {}},
+        {"abc", {}},   {"1 2", {}},      {"12abc", {}},    {"-", {}},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(parseInt16(text), expected) << '"' << text << '"';
 }
@@ -32,9 +32,9 @@ TEST(ClockTick, CountsOneSecondWithAtMostOneCarry) {
         std::optional<ClockValue> next;
     };
     const std::vector<Case> cases{
-        {{0, 0}, ClockValue{0, 1}},     {{0, 59}, ClockValue{1, 0}},
-        {{0, 100}, ClockValue{1, 41}},  {{7, -5}, ClockValue{7, -4}},
-        {{900, 58}, ClockValue{900, 59}}, {{32767, 59}, std::nullopt},
+        {{0, 0}, ClockValue{0, 1}},         {{0, 59}, ClockValue{1, 0}},
+        {{0, 100}, ClockValue{1, 41}},      {{7, -5}, ClockValue{7, -4}},
+        {{900, 58}, ClockValue{900, 59}},   {{32767, 59}, std::nullopt},
         {{0, 32767}, ClockValue{1, 32708}},
     };
     for (const Case& c : cases) {

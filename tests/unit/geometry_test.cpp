@@ -42,16 +42,15 @@ TEST_P(HomeLayout, LaysTheCellsOutInReadingOrderWithTheBlankBottomRight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothBoardsAtBothDensities, HomeLayout,
-    ::testing::Values(LayoutCase{15, 100, 15, {0, 1500, 3000, 4500}},
-                      LayoutCase{15, 80, 24, {0, 1200, 2400, 3600, 4800}},
-                      LayoutCase{12, 100, 15, {0, 1200, 2400, 3600}},
-                      LayoutCase{12, 80, 24, {0, 960, 1920, 2880, 3840}}),
-    [](const auto& test) {
-        return std::to_string(test.param.tileCount) + "_tiles_at_" +
-               std::to_string(test.param.twipsPerPixel);
-    });
+INSTANTIATE_TEST_SUITE_P(BothBoardsAtBothDensities, HomeLayout,
+                         ::testing::Values(LayoutCase{15, 100, 15, {0, 1500, 3000, 4500}},
+                                           LayoutCase{15, 80, 24, {0, 1200, 2400, 3600, 4800}},
+                                           LayoutCase{12, 100, 15, {0, 1200, 2400, 3600}},
+                                           LayoutCase{12, 80, 24, {0, 960, 1920, 2880, 3840}}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.tileCount) + "_tiles_at_" +
+                                    std::to_string(test.param.twipsPerPixel);
+                         });
 
 TEST(NextCell, KeepsACellThatEndsExactlyAtTheWindowEdgeInTheRow) {
     EXPECT_EQ(NextCell({0, 0}, 100, 100, 200).x, 100);
@@ -66,8 +65,8 @@ TEST(NextCell, SaturatesInsteadOfWrappingPastSixteenBits) {
 }
 
 TEST(TwipsPerPixel, RoundsToEvenAndStaysWhereTheLayoutFitsSixteenBits) {
-    const std::vector<std::pair<double, int>> cases{
-        {15.0, 15}, {12.0, 12}, {14.4, 14}, {14.5, 14}, {15.5, 16}, {0.2, 1}, {200.0, 69}};
+    const std::vector<std::pair<double, int>> cases{{15.0, 15}, {12.0, 12}, {14.4, 14}, {14.5, 14},
+                                                    {15.5, 16}, {0.2, 1},   {200.0, 69}};
     for (auto [value, expected] : cases) EXPECT_EQ(roundTwipsPerPixel(value), expected) << value;
     EXPECT_LE(470 * roundTwipsPerPixel(1e6), 32767);
 }

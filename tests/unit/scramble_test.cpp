@@ -76,8 +76,10 @@ std::vector<int> range(int from, int to, int step) {
 INSTANTIATE_TEST_SUITE_P(BothBoards, EveryStartArrangement,
                          ::testing::Values(BoardCase{4, range(0, 14, 1), 3},
                                            BoardCase{5, range(1, 23, 2), 2}),
-                         [](const auto& test) { return std::to_string(test.param.n) + "x" +
-                                                       std::to_string(test.param.n); });
+                         [](const auto& test) {
+                             return std::to_string(test.param.n) + "x" +
+                                    std::to_string(test.param.n);
+                         });
 
 TEST(StartIndex, MapsTheDrawsOfBothBoards) {
     // d = integer part of N x r + 1, for the middle of each d's draws and its edges.

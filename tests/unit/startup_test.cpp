@@ -1,8 +1,8 @@
 // Start-up: the window, its controls and the solved board the player sees first.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "board/geometry.h"
 #include "dialogs/notice_bars.h"

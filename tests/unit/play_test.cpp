@@ -1,0 +1,206 @@
+// Play on the real main window: tile clicks, sounds, the solution and the clock.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/notice_bars.h"
+#include "support/game_fixture.h"
+#include "support/screenshots.h"
+#include "support/solver.h"
+
+using testing_support::clickWidget;
+using testing_support::GameFixture;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct ClickCase {
+    const char* name;
+    int column;  // the clicked cell, with the blank at the bottom-right cell (3, 3)
+    int row;
+    bool moves;
+};
+
+class ClickBesideTheBlank : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(ClickBesideTheBlank, MovesOnlyTheTilesNextToTheBlankAndStartsTheClock) {
+    const ClickCase c = GetParam();
+    GameFixture game;
+    game.start(0);
+    const int tile = game.tileAt(c.column, c.row);
+    ASSERT_GE(tile, 0);
+    ASSERT_EQ(game.state.Running, 0);
+    game.click(tile);
+    EXPECT_EQ(game.state.Running, 1) << "every click starts a stopped clock";
+    if (c.moves) {
+        EXPECT_EQ(game.tileAt(3, 3), tile);
+        EXPECT_EQ(game.tileAt(c.column, c.row), -1);
+        EXPECT_EQ(game.state.HomeX[15], c.column * 1500);
+        EXPECT_EQ(game.state.HomeY[15], c.row * 1500);
+        EXPECT_EQ(game.sound.played, Strings{"slide.wav"});
+    } else {
+        EXPECT_EQ(game.tileAt(c.column, c.row), tile);
+        EXPECT_EQ(game.state.HomeX[15], 4500);
+        EXPECT_TRUE(game.sound.played.empty()) << "a click that moves nothing plays nothing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ClickBesideTheBlank,
+    ::testing::Values(ClickCase{"above", 3, 2, true}, ClickCase{"left", 2, 3, true},
+                      ClickCase{"diagonal", 2, 2, false}, ClickCase{"two_above", 3, 1, false},
+                      ClickCase{"two_left", 1, 3, false}, ClickCase{"far_corner", 0, 0, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Play, SlidesUnderTheBlankAndPlaysTheSoundAfterTheTileHasMoved) {
+    GameFixture game;
+    game.start(0);
+    const int tile = game.tileAt(3, 2);
+    double leftWhileSounding = -1;
+    game.sound.whilePlaying = [&](const std::string&) {
+        leftWhileSounding = game.form->tile(tile).left();
+    };
+    // Down into the blank, then back up again.
+    game.click(tile);
+    EXPECT_EQ(leftWhileSounding, 4500);
+    EXPECT_EQ(game.form->tile(tile).top(), 4500);
+    game.click(tile);
+    EXPECT_EQ(game.form->tile(tile).top(), 3000);
+    EXPECT_EQ(game.sound.played, (Strings{"slide.wav", "slide.wav"}));
+}
+
+int countShown(const std::vector<std::string>& shown, const std::string& name) {
+    return static_cast<int>(std::count(shown.begin(), shown.end(), name));
+}
+
+class SolveFromEveryStart : public ::testing::TestWithParam<int> {};
+
+TEST_P(SolveFromEveryStart, StopsTheClockPlaysTheFanfareAndShowsTheBarOnce) {
+    GameFixture game;
+    game.start(GetParam());
+    const std::vector<int> clicks = testing_support::solvingClicks(game.cells(), 4);
+    ASSERT_FALSE(clicks.empty());
+    std::string timeUnderBar;
+    game.driver.onShow<dialogs::Form4>([&](dialogs::Form4& bar) {
+        EXPECT_EQ(game.state.Running, 0);
+        timeUnderBar = game.minutes() + ":" + game.seconds();
+        if (GetParam() == 0) {
+            testing_support::saveScreenshot(testing_support::grabWindows({game.form.get(), &bar}),
+                                            "play-congratulations");
+        }
+        clickWidget(bar.okButton());
+    });
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        game.click(clicks[i]);
+        if (i == 0) game.form->clockTick();
+        if (i == 1) game.form->clockTick();
+    }
+    EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form4"), 1);
+    EXPECT_EQ(game.sound.played.back(), "tada.wav");
+    EXPECT_EQ(std::count(game.sound.played.begin(), game.sound.played.end(), "tada.wav"), 1);
+    EXPECT_EQ(game.state.Running, 0);
+    game.form->clockTick();
+    EXPECT_EQ(game.minutes() + ":" + game.seconds(), timeUnderBar)
+        << "the boxes keep the solving time";
+    EXPECT_GE(std::stoi(game.seconds()) + 60 * std::stoi(game.minutes()), 2);
+    EXPECT_EQ(game.cells().back(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartIndices, SolveFromEveryStart, ::testing::Range(0, 15),
+                         [](const auto& test) { return "start_" + std::to_string(test.param); });
+
+void postClick(QWidget& widget) {
+    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+    const QPointF global = widget.mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            &widget,
+            new QMouseEvent(type, at, global, Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
+    }
+}
+
+TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
+    GameFixture game;
+    game.start(5);
+    std::vector<int> clicks = testing_support::solvingClicks(game.cells(), 4);
+    ASSERT_GE(clicks.size(), 2u);
+    const int last = clicks.back();
+    clicks.pop_back();
+    const int beforeLast = clicks.back();
+    clicks.pop_back();
+    for (int k : clicks) game.click(k);
+
+    game.driver.onShow<dialogs::Form4>([](dialogs::Form4& bar) { clickWidget(bar.okButton()); });
+    // The last click waits in the queue and runs while the one before it lets pending
+    // events run, between its move and its sound.
+    postClick(game.form->tile(last));
+    game.click(beforeLast);
+    QApplication::processEvents();
+
+    EXPECT_EQ(game.cells().back(), -1);
+    EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form4"), 1);
+    EXPECT_EQ(std::count(game.sound.played.begin(), game.sound.played.end(), "tada.wav"), 1);
+}
+
+TEST(Clock, CountsSecondsWithOneCarryPerTickWhileRunning) {
+    GameFixture game;
+    game.start(0);
+    game.form->clockTick();
+    EXPECT_EQ(game.seconds(), "0") << "a stopped clock does not count";
+    game.click(game.tileAt(0, 0));  // moves nothing, starts the clock
+    game.form->clockTick();
+    EXPECT_EQ(game.minutes(), " 0");
+    EXPECT_EQ(game.seconds(), " 1");
+
+    const std::vector<std::tuple<const char*, const char*, const char*, const char*>> cases{
+        {" 0", " 59", " 1", " 0"},      {" 2", "100", " 3", " 41"}, {"7", "-5", " 7", "-4"},
+        {"abc", " 5", "abc", " 5"},     {"", " 5", "", " 5"},       {" 1", "1e3", " 1", "1e3"},
+        {"32767", "59", "32767", "59"},
+    };
+    for (auto [minutes, seconds, nextMinutes, nextSeconds] : cases) {
+        game.form->minutesBox().setText(minutes);
+        game.form->secondsBox().setText(seconds);
+        game.form->clockTick();
+        EXPECT_EQ(game.minutes(), nextMinutes) << minutes << ":" << seconds;
+        EXPECT_EQ(game.seconds(), nextSeconds) << minutes << ":" << seconds;
+    }
+    EXPECT_FALSE(game.form->minutesBox().isReadOnly());
+}
+
+TEST(Clock, TicksFromTheWindowsOwnOneSecondTimer) {
+    GameFixture game;
+    game.start(0);
+    game.click(game.tileAt(0, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.seconds() == " 1"; }, 3000));
+}
+
+TEST(ResetPuzzle, StopsTheClockAndPutsTheTilesHomeBeforeTheNotice) {
+    GameFixture game;
+    game.start(0);
+    game.click(game.tileAt(3, 2));
+    game.form->clockTick();
+    ASSERT_EQ(game.seconds(), " 1");
+    bool homeUnderNotice = false;
+    game.driver.onShow<dialogs::Form2>([&](dialogs::Form2& notice) {
+        homeUnderNotice = game.state.Running == 0 && game.minutes() == "0" &&
+                          game.seconds() == "0" && game.state.HomeX[15] == 4500 &&
+                          game.state.HomeY[15] == 4500;
+        for (int k = 0; k < 15; ++k) homeUnderNotice &= game.tileAt(k % 4, k / 4) == k;
+        clickWidget(notice.okButton());
+    });
+    game.random.draws.push_back(testing_support::drawForStartIndex(7, true));
+    clickWidget(game.form->resetButton());
+    EXPECT_TRUE(homeUnderNotice);
+    EXPECT_EQ(game.random.seeds, 2) << "every scramble reseeds from the time of day";
+    EXPECT_EQ(game.tileAt(3, 3), -1);
+    EXPECT_EQ(game.state.TileCount, 15);
+    EXPECT_NE(game.tileAt(0, 0), 0);
+}
+
+}  // namespace
