@@ -12,9 +12,7 @@ constexpr int kInfoHeaderSize = 40;
 constexpr int kPaletteEntries = 16;
 constexpr quint32 kPixelsPerMetre = 3780;  // 96 dots per inch
 
-int rowBytes(int width) {
-    return ((width * 4 + 31) / 32) * 4;
-}
+int rowBytes(int width) { return ((width * 4 + 31) / 32) * 4; }
 
 void appendPalette(QByteArray& out, const QImage& picture) {
     const QList<QRgb> table = picture.colorTable();

@@ -13,9 +13,7 @@ constexpr int kEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kPaletteEntries = 256;
 
-int paddedRow(int bits) {
-    return ((bits + 31) / 32) * 4;
-}
+int paddedRow(int bits) { return ((bits + 31) / 32) * 4; }
 
 bool isTransparent(const QImage& picture, int x, int y) {
     return qAlpha(picture.color(picture.pixelIndex(x, y))) == 0;

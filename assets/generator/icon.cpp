@@ -77,9 +77,7 @@ void drawGlyph(QImage& image, const PixelFont& font, int digit, bool narrowOne, 
 }
 
 // Where ink of `extent` pixels starts to sit centred on a tile, clear of its lit edge.
-int centredOffset(int tile, int extent, int bevel) {
-    return std::max(bevel, (tile - extent) / 2);
-}
+int centredOffset(int tile, int extent, int bevel) { return std::max(bevel, (tile - extent) / 2); }
 
 // The pixel-placed icon: each cell is `pitch` pixels, the last `line` of them the dark
 // separator; a tile is lit along its top and left by `bevel` pixels.

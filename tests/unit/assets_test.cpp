@@ -29,9 +29,7 @@ struct PictureCase {
     int size;
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os) {
-    *os << c.path;
-}
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.path; }
 
 class PictureSize : public ::testing::TestWithParam<PictureCase> {};
 
@@ -75,6 +73,26 @@ INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile,
                                            PictureCase{":/Btn2.bmp", 80},
                                            PictureCase{":/Bolts.bmp", 400},
                                            PictureCase{":/Santa.bmp", 400}));
+
+TEST(BitmapPalette, TilesAndBoltsUseTheStandardSixteenColours) {
+    const QRgb standard[16] = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+    };
+    for (const char* path : {":/Btn1.bmp", ":/Btn2.bmp", ":/Bolts.bmp"}) {
+        const QByteArray bytes = readResource(path);
+        ASSERT_GE(bytes.size(), 118) << path;
+        for (int i = 0; i < 16; ++i) {
+            const int at = 54 + 4 * i;  // blue, green, red, reserved
+            const QRgb entry = qRgb(static_cast<unsigned char>(bytes.at(at + 2)),
+                                    static_cast<unsigned char>(bytes.at(at + 1)),
+                                    static_cast<unsigned char>(bytes.at(at)));
+            EXPECT_EQ(entry, standard[i]) << path << " palette entry " << i;
+        }
+    }
+}
 
 TEST(IconFile, HoldsOne32PixelImageOf256ColoursWithItsMask) {
     const QByteArray bytes = readResource(":/tilewarp.ico");
