@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 #include "board/geometry.h"
 #include "dialogs/notice_bars.h"
@@ -60,6 +62,140 @@ TEST(Startup, ShowsTheNoticeOverTheSolvedBoardThenScrambles) {
     EXPECT_EQ(game.form->tile(0).top(), 3000);
     testing_support::saveScreenshot(testing_support::grabWindows({game.form.get()}),
                                     "startup-scrambled");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Startup, SetsEveryVariableOfTheSharedState) {
+    GameFixture game;
+    game.start(3);
+    const board::GameState& s = game.state;
+    EXPECT_EQ(s.IniFile, game.executable.path() + ".INI");
+    EXPECT_EQ(s.BitmapName, "Numbers");
+    EXPECT_EQ(s.BitmapKind, 0);
+    EXPECT_EQ(s.TwipsX, 15);
+    EXPECT_EQ(s.TwipsY, 15);
+    EXPECT_EQ(s.MainLeft, 4680);
+    EXPECT_EQ(s.Running, 0);
+    EXPECT_EQ(s.NewOk, 0);
+    EXPECT_EQ(s.TileWidth, 1500);
+    EXPECT_EQ(s.TileHeight, 1500);
+    EXPECT_EQ(s.TileCount, 15);
+    for (int k = 0; k <= 15; ++k) {
+        EXPECT_EQ(s.HomeX[k], k % 4 * 1500) << k;
+        EXPECT_EQ(s.HomeY[k], k / 4 * 1500) << k;
+    }
+    EXPECT_EQ(s.MixX[3], 1500) << "entry 0 of the start table goes to start tile 3";
+    EXPECT_EQ(s.MixY[3], 3000);
+    EXPECT_TRUE(s.PlayerName.empty());
+    EXPECT_EQ(game.minutes(), "0");
+    EXPECT_EQ(game.seconds(), "0");
+}
+
+TEST(Startup, PlacesEveryControlAndKeepsEveryCaptionInside) {
+    GameFixture game;
+    game.start();
+    struct Expected {
+        QWidget* control;
+        QRect pixels;
+    };
+    board::Form1& form = *game.form;
+    auto labelWith = [&](const char* caption) {
+        for (QLabel* label : form.findChildren<QLabel*>())
+            if (label->text() == caption) return static_cast<QWidget*>(label);
+        return static_cast<QWidget*>(nullptr);
+    };
+    const std::vector<Expected> expected{
+        {&form.exitButton(), {300, 408, 77, 31}},  {&form.newBitmapButton(), {20, 408, 87, 31}},
+        {&form.resetButton(), {120, 408, 87, 31}}, {&form.minutesBox(), {224, 420, 25, 19}},
+        {&form.secondsBox(), {258, 420, 25, 19}},  {labelWith("Min:"), {226, 406, 23, 15}},
+        {labelWith("Sec:"), {260, 406, 23, 15}},
+    };
+    for (const Expected& e : expected) {
+        ASSERT_NE(e.control, nullptr);
+        EXPECT_EQ(e.control->geometry(), e.pixels) << e.control->metaObject()->className();
+    }
+    for (QPushButton* button : {&form.exitButton(), &form.newBitmapButton(), &form.resetButton()}) {
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+        EXPECT_LT(textWidth, button->width() - 8) << button->text().toStdString();
+        EXPECT_TRUE(button->font().bold());
+    }
+    for (const char* caption : {"Min:", "Sec:"}) {
+        QWidget* label = labelWith(caption);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(caption), label->width()) << caption;
+    }
+    EXPECT_GE(form.geometry().width(), 400) << "the board fits the client area";
+    EXPECT_GE(form.geometry().height(), 440) << "every control fits the client area";
+}
+
+TEST(Startup, KeepsTheTilesNotInPlayHiddenAndTheFocusOnTheFirstTile) {
+    GameFixture game;
+    game.start();
+    for (int k = 0; k < 24; ++k) EXPECT_EQ(game.form->tile(k).isVisible(), k < 15) << k;
+    EXPECT_EQ(game.form->focusWidget(), &game.form->tile(0));
+    EXPECT_EQ(game.form->windowTitle(), "Tilewarp for Windows95");
+    EXPECT_FALSE(game.form->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(Startup, TakesNoClickOnTheBoardWhileTheNoticeIsOpen) {
+    GameFixture game;
+    int tileAbove = -2;
+    game.driver.onShow<dialogs::Form2>([&](dialogs::Form2& notice) {
+        tileAbove = game.tileAt(3, 2);
+        const QPoint centre = game.form->tile(tileAbove).geometry().center();
+        QTest::mouseClick(game.form->windowHandle(), Qt::LeftButton, {}, centre);
+        QTest::mouseClick(game.form->windowHandle(), Qt::LeftButton, {}, centre);
+        testing_support::clickWidget(notice.okButton());
+    });
+    game.random.draws.push_back(testing_support::drawForStartIndex(0, true));
+    game.form->showModeless();
+    EXPECT_EQ(tileAbove, 11);
+    EXPECT_EQ(game.state.Running, 0);
+    EXPECT_TRUE(game.sound.played.empty());
+}
+
+bool isBlue(QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 90 && qGreen(pixel) < 90; }
+
+// The first column of tile k's face that holds a blue pixel.
+int firstBlueColumn(const QImage& board, int k) {
+    const QRect cell(k % 4 * 100, k / 4 * 100, 100, 100);
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (isBlue(board.pixel(x, y))) return x - cell.left();
+    return -1;
+}
+
+TEST(Startup, DrawsTheSolvedBoardOfNumberedGreyTilesOverTheWhiteBox) {
+    GameFixture game;
+    QImage board;
+    game.driver.onShow<dialogs::Form2>([&](dialogs::Form2& notice) {
+        board = game.form->grab().toImage();
+        testing_support::clickWidget(notice.okButton());
+    });
+    game.random.draws.push_back(0.0f);
+    game.form->showModeless();
+    ASSERT_FALSE(board.isNull());
+    testing_support::saveScreenshot(board, "startup-solved-board");
+
+    // The blank cell shows the white box, which ends one row short of the board's foot.
+    for (QPoint p : {QPoint(300, 300), QPoint(350, 350), QPoint(399, 399), QPoint(400, 399)})
+        EXPECT_EQ(board.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
+    EXPECT_NE(board.pixelColor(350, 400), QColor(Qt::white));
+    for (int k = 0; k < 15; ++k) {
+        const QPoint origin(k % 4 * 100, k / 4 * 100);
+        EXPECT_EQ(board.pixelColor(origin + QPoint(0, 50)), QColor(Qt::black)) << k;
+        EXPECT_EQ(board.pixelColor(origin + QPoint(1, 50)), QColor(Qt::white)) << k;
+        EXPECT_EQ(board.pixelColor(origin + QPoint(98, 50)), QColor(128, 128, 128)) << k;
+        EXPECT_EQ(board.pixelColor(origin + QPoint(50, 8)), QColor(192, 192, 192)) << k;
+        // " 1" to " 9" start a third of the way across, " 10" to " 15" a fifth: the blank
+        // comes first, so the digits begin a little further right.
+        const int textStart = k < 9 ? 33 : 20;
+        const int firstBlue = firstBlueColumn(board, k);
+        EXPECT_GT(firstBlue, textStart) << "tile " << k;
+        EXPECT_LT(firstBlue, textStart + 20) << "tile " << k;
+    }
 }
 
 }  // namespace
