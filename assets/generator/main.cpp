@@ -95,6 +95,10 @@ bool writePreviews(const QDir& assetsDir, const QDir& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Drawing needs no display; a platform chosen by the caller is left alone.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() != 2 && !(args.size() == 4 && args[2] == "--previews")) {
