@@ -1,0 +1,42 @@
+# Installation as a desktop program, and the Debian package that CPack makes from it.
+#
+# The sounds go into the data folder that the sound service searches (TILEWARP_DATA_DIR),
+# so a program installed under the prefix it was configured with finds them. The package
+# keeps that same prefix: configure with -DCMAKE_INSTALL_PREFIX=/usr for a Debian package
+# that puts the game under /usr.
+
+install(TARGETS tilewarp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES assets/slide.wav assets/tada.wav DESTINATION ${CMAKE_INSTALL_DATADIR}/tilewarp)
+
+install(FILES packaging/tilewarp.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/tilewarp.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        RENAME io.github.tilewarp.tilewarp.metainfo.xml)
+install(FILES packaging/tilewarp.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+foreach(size 16 32 48 64 128 256)
+  install(FILES assets/icons/tilewarp-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME tilewarp.png)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tilewarp)
+set(CPACK_PACKAGE_VENDOR "Tilewarp developers")
+set(CPACK_PACKAGE_CONTACT "Tilewarp developers <tilewarp@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding-tile puzzle against the clock")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Tilewarp is a sliding-tile puzzle on a 4 x 4 or 5 x 5 board, with numbered, lettered or "
+    "picture tiles. A clock runs from the first move, and the five best solving times of each "
+    "face are kept with the solvers' names.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/tilewarp/tilewarp")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps finds the Qt 6 and SDL2 runtime libraries the program links against.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The classic look names these fonts; without them Qt falls back to wider ones.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")
+include(CPack)
