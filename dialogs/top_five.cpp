@@ -1,0 +1,175 @@
+// The top-five table "Top Five Puzzlemasters": records the new time with the player's name
+// in the current face's five best and shows them; Clear Times empties them.
+#include "dialogs/top_five.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QTextLayout>
+#include <vector>
+
+#include "board/main_window.h"
+#include "dialogs/qualification.h"
+#include "platform/controls.h"
+#include "platform/twips.h"
+
+namespace dialogs {
+
+namespace {
+
+using platform::placeTwips;
+
+constexpr double kFirstRowTop = 1950;
+constexpr double kRowPitch = 200;
+// The widths of the time labels grow down the table.
+constexpr std::array<std::array<double, 2>, 5> kTimeSizes{
+    {{645, 195}, {675, 200}, {765, 200}, {855, 200}, {855, 200}}};
+
+QFont boldFont() { return platform::msSansSerif(8.25, true); }
+
+platform::Label* makeLabel(QWidget* parent, const QString& caption, bool wordWrap = false) {
+    auto* label = new platform::Label(caption, parent, wordWrap);
+    label->setFont(boldFont());
+    return label;
+}
+
+double rowTop(int row) { return kFirstRowTop + kRowPitch * row; }
+
+// A name too long for its row ends in an ellipsis rather than being cut through a letter;
+// the whole name is in the tooltip.
+class NameLabel : public platform::Label {
+public:
+    explicit NameLabel(QWidget* parent) : platform::Label("", parent) {
+        setFont(boldFont());
+        setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
+        setToolTip(shown == text() ? QString() : text());
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(rect(), static_cast<int>(alignment()), shown);
+    }
+};
+
+// The ordinals beside the rows: the caption wraps one word per line, and each line stands
+// at the top of its row, which the font's own line height would miss by a pixel a row.
+class RowOrdinals : public platform::Label {
+public:
+    RowOrdinals(const QString& caption, QWidget* parent) : platform::Label(caption, parent, true) {
+        setFont(boldFont());
+    }
+    // Offsets in pixels from the label's top of the lines' tops.
+    void setLineTops(std::vector<int> tops) { lineTops_ = std::move(tops); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QTextLayout layout(text(), font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (size_t i = 0;; ++i) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(width());
+            const int top =
+                i < lineTops_.size() ? lineTops_[i] : static_cast<int>(i) * fontMetrics().height();
+            line.setPosition(QPointF(0, top));
+        }
+        layout.endLayout();
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, QPointF(0, 0));
+    }
+
+private:
+    std::vector<int> lineTops_;
+};
+
+platform::CommandButton* makeButton(QWidget* parent, const QString& caption, double top) {
+    auto* button = new platform::CommandButton(caption, parent);
+    button->setFont(boldFont());
+    placeTwips(*button, 4500, top, 1215, 615);
+    return button;
+}
+
+}  // namespace
+
+Form6::Form6(board::Form1& main)
+    : platform::Form(&main, platform::FormBorder::FixedNoControls, platform::CloseRequest::Ignore),
+      main_(main) {
+    setWindowTitle("Top Five Puzzlemasters");
+
+    auto* intro = makeLabel(this, "Top Five solving times for the bitmap:", true);
+    placeTwips(*intro, 1230, 540, 2115, 465);
+    QLabel* image = platform::makeImage(platform::programIcon(), this);
+    placeTwips(*image, 4830, 630, 480, 480);
+    Bname = makeLabel(this, "");
+    Bname->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(*Bname, 120, 1050, 4425, 345);
+    auto* heading = makeLabel(this, "Place         Puzzlemaster         Time");
+    placeTwips(*heading, 510, 1530, 3195, 255);
+    auto* units = new platform::Label("Min:  Sec:", this);
+    units->setFont(platform::msSansSerif(8.25, false));
+    placeTwips(*units, 3060, 1740, 765, 225);
+
+    createRows();
+
+    Ok = makeButton(this, "Ok", 1410);
+    Clearit = makeButton(this, "Clear Times", 2370);
+    setTabOrder(Ok, Clearit);
+    connect(Ok, &QPushButton::clicked, this, [this] { unload(); });
+    connect(Clearit, &QPushButton::clicked, this, [this] {
+        const board::GameState& state = main_.state();
+        showRows(clearBestTimes(state.IniFile, state.BitmapName));
+    });
+}
+
+void Form6::createRows() {
+    auto* ordinals = new RowOrdinals("1st 2nd 3rd 4th 5th", this);
+    placeTwips(*ordinals, 570, kFirstRowTop, 375, 1005);
+    Label5 = ordinals;
+    std::vector<int> lineTops;
+    for (size_t row = 0; row < 5; ++row) {
+        const int r = static_cast<int>(row);
+        Pnames[row] = new NameLabel(this);
+        placeTwips(*Pnames[row], 1020, rowTop(r), 1875, kRowPitch);
+        Ptimes[row] = makeLabel(this, "");
+        placeTwips(*Ptimes[row], 3150, rowTop(r), kTimeSizes[row][0], kTimeSizes[row][1]);
+        lineTops.push_back(Pnames[row]->y() - ordinals->y());
+    }
+    ordinals->setLineTops(std::move(lineTops));
+}
+
+void Form6::load() {
+    const board::GameState& state = main_.state();
+    moveOuter(main_.leftTwips(), main_.topTwips(), main_.outerWidthTwips(), state.TwipsY * 250);
+    // The check that opened the chain has vetted the clock, and the main window takes no
+    // input meanwhile; a time that is no time is not recorded.
+    const std::optional<int> newTime = solvingTimeOnClock(main_);
+    Bname->setText(QString::fromStdString(state.BitmapName));
+    if (newTime) {
+        showRows(insertBestTime(state.IniFile, state.BitmapName, *newTime, state.PlayerName));
+    }
+}
+
+void Form6::showRows(const Table& rows) {
+    for (size_t row = 0; row < rows.size(); ++row) {
+        Pnames[row]->setText(QString::fromStdString(rows[row].name));
+        Ptimes[row]->setText(QString::fromStdString(rows[row].time));
+    }
+}
+
+void Form6::showEvent(QShowEvent* event) {
+    platform::Form::showEvent(event);
+    Ok->setFocus();
+}
+
+void showTopFive(board::Form1& main) {
+    Form6 table(main);
+    table.showModal();
+}
+
+}  // namespace dialogs
