@@ -45,8 +45,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
-        setToolTip(shown == text() ? QString() : text());
+        // A pasted line end shows as the blank that the file keeps in its place.
+        QString name = text();
+        name.replace('\r', ' ').replace('\n', ' ');
+        const QString shown = fontMetrics().elidedText(name, Qt::ElideRight, width());
+        setToolTip(shown == name ? QString() : name);
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
         painter.drawText(rect(), static_cast<int>(alignment()), shown);
