@@ -1,0 +1,534 @@
+// The windows that follow a solve on the real game: the congratulations bar's Ok, the
+// qualification check, the name entry and the top-five table, down to the best-times file.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "dialogs/name_entry.h"
+#include "dialogs/notice_bars.h"
+#include "dialogs/top_five.h"
+#include "support/game_fixture.h"
+#include "support/screenshots.h"
+
+using dialogs::Form4;
+using dialogs::Form5;
+using dialogs::Form6;
+using testing_support::clickWidget;
+using testing_support::GameFixture;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A start whose solve takes few clicks.
+constexpr int kQuickStart = 7;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The file's sections with their keys and raw values, blanks kept.
+using Sections = std::map<std::string, std::map<std::string, std::string>>;
+
+Sections sectionsOf(const std::string& path) {
+    Sections sections;
+    std::istringstream in(readFile(path));
+    std::string line;
+    std::string section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        if (line.front() == '[') {
+            section = line.substr(1, line.find(']') - 1);
+            sections[section];
+            continue;
+        }
+        const size_t equals = line.find('=');
+        sections[section][line.substr(0, equals)] =
+            equals == std::string::npos ? "" : line.substr(equals + 1);
+    }
+    return sections;
+}
+
+const std::string kFullTable =
+    "[Numbers]\r\n1=100\r\nName1=Ann\r\n2=200\r\nName2=Ben\r\n3=300\r\nName3=Cat\r\n"
+    "4=400\r\nName4=Dan\r\n5=500\r\nName5=Eve\r\n";
+
+// What a top-five table showed while it was open.
+struct TableSeen {
+    bool shown = false;
+    std::string bitmap;
+    std::array<std::string, 5> names;
+    std::array<std::string, 5> times;
+};
+
+TableSeen seeTable(Form6& table) {
+    TableSeen seen{true, table.bitmapLabel().text().toStdString(), {}, {}};
+    for (int row = 0; row < 5; ++row) {
+        seen.names[static_cast<size_t>(row)] = table.placeName(row).text().toStdString();
+        seen.times[static_cast<size_t>(row)] = table.placeTime(row).text().toStdString();
+    }
+    return seen;
+}
+
+// Types the text as key presses, letters beyond ASCII included.
+void typeText(QWidget& widget, const QString& text) {
+    for (const QChar ch : text) {
+        QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// A game whose best-times file lies in a scratch folder of its own.
+struct ChainGame {
+    explicit ChainGame(const std::string& name)
+        : folder(testing_support::scratchFolder("chain-" + name)),
+          game(1024, 15, folder + "/tilewarp") {}
+
+    std::string iniPath() const { return folder + "/tilewarp.INI"; }
+
+    void start(const std::string& bestTimes = "") {
+        if (!bestTimes.empty()) writeFile(iniPath(), bestTimes);
+        game.start(kQuickStart);
+        ASSERT_EQ(game.state.IniFile, iniPath());
+    }
+
+    // Solves the board; the congratulations bar's Ok is pressed with the clock boxes
+    // showing the given texts.
+    void solveWithClock(const std::string& minutes, const std::string& seconds) {
+        game.driver.onShow<Form4>([this, minutes, seconds](Form4& bar) {
+            game.form->minutesBox().setText(QString::fromStdString(minutes));
+            game.form->secondsBox().setText(QString::fromStdString(seconds));
+            clickWidget(bar.okButton());
+        });
+        game.solve();
+    }
+
+    // The next name entry gets this name typed in and its Ok pressed.
+    void answerName(const QString& name) {
+        game.driver.onShow<Form5>([name](Form5& entry) {
+            typeText(entry.nameBox(), name);
+            clickWidget(entry.okButton());
+        });
+    }
+
+    // The next top-five table is read and closed with its Ok.
+    void readTable(TableSeen& seen) {
+        game.driver.onShow<Form6>([&seen](Form6& table) {
+            seen = seeTable(table);
+            clickWidget(table.okButton());
+        });
+    }
+
+    void newGame(int startIndex) {
+        game.random.draws.push_back(testing_support::drawForStartIndex(startIndex, true));
+        game.confirmNextNotice();
+        clickWidget(game.form->resetButton());
+    }
+
+    bool wasShown(const std::string& className) const {
+        const auto& shown = game.driver.shown;
+        return std::find(shown.begin(), shown.end(), className) != shown.end();
+    }
+
+    std::string folder;
+    GameFixture game;
+};
+
+bool anyVisible(const char* className) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits(className)) return true;
+    }
+    return false;
+}
+
+TEST(BestTimesChain, ANamedSolveIsAskedForThenRecordedAndShown) {
+    ChainGame chain("named-solve");
+    chain.start();
+    // The name entry keeps to the top of the screen; the table follows the main window.
+    chain.game.form->moveOuter(3000, 900, 406 * 15, 470 * 15);
+    chain.game.driver.onShow<Form5>([&](Form5& entry) {
+        EXPECT_FALSE(anyVisible("dialogs::Form4")) << "the bar is gone before the entry opens";
+        EXPECT_EQ(entry.windowTitle(), "One of the Best");
+        EXPECT_EQ(entry.bitmapLabel().text(), "Numbers");
+        EXPECT_EQ(QRectF(entry.leftTwips(), entry.topTwips(), entry.outerWidthTwips(),
+                         entry.outerHeightTwips()),
+                  QRectF(3000, 2550, 6090, 4500));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&entry));
+        EXPECT_EQ(QApplication::focusWidget(), &entry.nameBox());
+        QTest::keyClicks(&entry.nameBox(), "Ada Lovelace");
+        // Neither key has a meaning of its own, and the window manager cannot close it.
+        QTest::keyClick(&entry.nameBox(), Qt::Key_Return);
+        QTest::keyClick(&entry.nameBox(), Qt::Key_Escape);
+        entry.close();
+        EXPECT_TRUE(entry.isVisible());
+        EXPECT_FALSE(entry.isUnloaded());
+        EXPECT_EQ(entry.nameBox().text(), "Ada Lovelace");
+        QTest::keyClick(entry.windowHandle(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &entry.okButton());
+        testing_support::saveScreenshot(
+            testing_support::grabWindows({chain.game.form.get(), &entry}), "chain-name-entry");
+        clickWidget(entry.okButton());
+    });
+    TableSeen seen;
+    chain.game.driver.onShow<Form6>([&](Form6& table) {
+        EXPECT_FALSE(anyVisible("dialogs::Form5"));
+        EXPECT_EQ(table.windowTitle(), "Top Five Puzzlemasters");
+        EXPECT_EQ(QRectF(table.leftTwips(), table.topTwips(), table.outerWidthTwips(),
+                         table.outerHeightTwips()),
+                  QRectF(3000, 900, 6090, 3750));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
+        EXPECT_EQ(QApplication::focusWidget(), &table.okButton());
+        QTest::keyClick(table.windowHandle(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &table.clearButton());
+        table.close();
+        EXPECT_TRUE(table.isVisible());
+        seen = seeTable(table);
+        clickWidget(table.okButton());
+    });
+    chain.solveWithClock(" 2", " 30");
+
+    EXPECT_EQ(chain.game.driver.shown,
+              (std::vector<std::string>{"board::Form1", "dialogs::Form2", "dialogs::Form4",
+                                        "dialogs::Form5", "dialogs::Form6"}));
+    EXPECT_TRUE(chain.game.driver.allActionsUsed());
+    EXPECT_EQ(chain.game.state.PlayerName, "Ada Lovelace");
+    EXPECT_EQ(seen.bitmap, "Numbers");
+    EXPECT_EQ(seen.names, (std::array<std::string, 5>{"Ada Lovelace", "", "", "", ""}));
+    EXPECT_EQ(seen.times, (std::array<std::string, 5>{"2   30", " ", " ", " ", " "}));
+    EXPECT_EQ(sectionsOf(chain.iniPath()),
+              (Sections{{"Numbers", {{"1", "150"}, {"Name1", "Ada Lovelace"}}}}));
+}
+
+struct NameCase {
+    const char* label;
+    QString typed;
+    bool recorded;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
+
+class NameEntered : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameEntered, RecordsAnyNameButAnEmptyOne) {
+    const NameCase c = GetParam();
+    ChainGame chain(std::string("name-") + c.label);
+    chain.start();
+    chain.answerName(c.typed);
+    TableSeen seen;
+    chain.readTable(seen);
+    chain.solveWithClock(" 1", " 35");
+
+    const std::string typed = c.typed.toStdString();
+    EXPECT_EQ(chain.game.state.PlayerName, typed);
+    EXPECT_EQ(seen.shown, c.recorded);
+    if (c.recorded) {
+        EXPECT_EQ(seen.names[0], typed);
+        EXPECT_EQ(seen.times[0], "1   35");
+        EXPECT_EQ(sectionsOf(chain.iniPath()),
+                  (Sections{{"Numbers", {{"1", "95"}, {"Name1", typed}}}}));
+    } else {
+        EXPECT_FALSE(fs::exists(chain.iniPath())) << "an empty name writes nothing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BestTimesChain, NameEntered,
+    ::testing::Values(NameCase{"empty", "", false}, NameCase{"blanks_only", "   ", true},
+                      NameCase{"accented", QString::fromUtf8("Zoë Ångström"), true},
+                      NameCase{"blanks_around", " Bo ", true}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+struct ClockCase {
+    const char* label;
+    const char* minutes;
+    const char* seconds;
+    const std::string* bestTimes;  // nullptr: no file
+    bool asked;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.label; }
+
+class ClockAtTheEnd : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockAtTheEnd, AsksForANameOnlyForATimeThatEntersTheTopFive) {
+    const ClockCase c = GetParam();
+    ChainGame chain(std::string("clock-") + c.label);
+    chain.start(c.bestTimes ? *c.bestTimes : "");
+    const std::string before = readFile(chain.iniPath());
+    // An empty name, so that an entry shown by mistake ends the chain at once.
+    chain.answerName("");
+    chain.solveWithClock(c.minutes, c.seconds);
+
+    EXPECT_EQ(chain.wasShown("dialogs::Form5"), c.asked);
+    EXPECT_FALSE(chain.wasShown("dialogs::Form6"));
+    EXPECT_EQ(fs::exists(chain.iniPath()), c.bestTimes != nullptr);
+    EXPECT_EQ(readFile(chain.iniPath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BestTimesChain, ClockAtTheEnd,
+    ::testing::Values(ClockCase{"no_file_any_time", " 9", " 59", nullptr, true},
+                      ClockCase{"zero_time", " 0", " 0", nullptr, true},
+                      ClockCase{"longest_time", " 546", " 7", nullptr, true},
+                      ClockCase{"minutes_547", " 547", " 0", nullptr, false},
+                      ClockCase{"minutes_garbage", "x1", " 5", nullptr, false},
+                      ClockCase{"seconds_emptied", " 1", "", nullptr, false},
+                      ClockCase{"negative_minutes", "-1", " 5", nullptr, false},
+                      ClockCase{"equal_to_fifth", " 8", " 20", &kFullTable, false},
+                      ClockCase{"a_second_short_of_fifth", " 8", " 19", &kFullTable, true}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+// Rows as they stand after one more solve on a table of long names.
+struct LongNamesCase {
+    const char* label;
+    std::string bestTimes;
+    const char* minutes;
+    const char* seconds;
+    const char* name;
+    std::array<std::string, 5> names;
+    std::array<std::string, 5> times;
+};
+
+void PrintTo(const LongNamesCase& c, std::ostream* out) { *out << c.label; }
+
+const char* const kNewcomer = "Frederick Wellington";
+
+class LongNames : public ::testing::TestWithParam<LongNamesCase> {};
+
+// The first row of the picture, within the rectangle, that holds dark ink.
+std::optional<int> firstInkRow(const QImage& picture, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 96) return y;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_P(LongNames, FitTheirRowsWithEachOrdinalBesideItsRow) {
+    const LongNamesCase c = GetParam();
+    ChainGame chain(std::string("long-names-") + c.label);
+    chain.start(c.bestTimes);
+    chain.answerName(c.name);
+    TableSeen seen;
+    chain.game.driver.onShow<Form6>([&](Form6& table) {
+        seen = seeTable(table);
+        const QImage picture = table.grab().toImage();
+        const QLabel& ordinals = table.ordinals();
+        for (int row = 0; row < 5; ++row) {
+            const QLabel& name = table.placeName(row);
+            EXPECT_LE(name.fontMetrics().horizontalAdvance(name.text()), name.width())
+                << "row " << row;
+            if (name.text().isEmpty()) continue;
+            // Ordinals and names begin with figures and capitals of one height.
+            const QRect band(0, name.y(), 1, name.height());
+            const auto ordinalTop = firstInkRow(
+                picture, band.adjusted(ordinals.x(), 0, ordinals.x() + ordinals.width() - 1, 0));
+            const auto nameTop =
+                firstInkRow(picture, band.adjusted(name.x(), 0, name.x() + name.width() - 1, 0));
+            ASSERT_TRUE(ordinalTop && nameTop) << "row " << row;
+            EXPECT_EQ(*ordinalTop, *nameTop) << "row " << row;
+        }
+        testing_support::saveScreenshot(
+            testing_support::grabWindows({chain.game.form.get(), &table}),
+            QString("chain-top-five-") + c.label);
+        clickWidget(table.okButton());
+    });
+    chain.solveWithClock(c.minutes, c.seconds);
+
+    EXPECT_EQ(seen.names, c.names);
+    EXPECT_EQ(seen.times, c.times);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BestTimesChain, LongNames,
+    ::testing::Values(
+        LongNamesCase{"five_places",
+                      "[Numbers]\r\n1=61\r\nName1=Bartholomew Jackson\r\n2=125\r\n"
+                      "Name2=Maximilian Rosemary\r\n3=3599\r\nName3=Penelope Hutchinson\r\n"
+                      "4=32767\r\nName4=Christopher Hamlyn\r\n",
+                      " 59",
+                      " 58",
+                      kNewcomer,
+                      {"Bartholomew Jackson", "Maximilian Rosemary", kNewcomer,
+                       "Penelope Hutchinson", "Christopher Hamlyn"},
+                      {"1   1", "2   5", "59   58", "59   59", "546   7"}},
+        LongNamesCase{"two_places",
+                      "[Numbers]\r\n1=100\r\nName1=Alexandra Pemberton\r\n",
+                      " 1",
+                      " 39",
+                      kNewcomer,
+                      {kNewcomer, "Alexandra Pemberton", "", "", ""},
+                      {"1   39", "1   40", " ", " ", " "}}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+bool inkInColumn(const QImage& picture, int x, int top, int height) {
+    for (int y = top; y < top + height; ++y) {
+        if (qGray(picture.pixel(x, y)) < 96) return true;
+    }
+    return false;
+}
+
+TEST(BestTimesChain, ANameTooWideForItsRowEndsInAnEllipsisInsteadOfBeingCut) {
+    ChainGame chain("wide-name");
+    chain.start();
+    const QString wide(20, QChar('W'));
+    chain.answerName(wide);
+    chain.game.driver.onShow<Form6>([&](Form6& table) {
+        const QLabel& name = table.placeName(0);
+        ASSERT_GT(name.fontMetrics().horizontalAdvance(wide), name.width());
+        const QImage picture = table.grab().toImage();
+        EXPECT_EQ(name.text(), wide) << "the row holds the whole name";
+        EXPECT_EQ(name.toolTip(), wide);
+        EXPECT_FALSE(inkInColumn(picture, name.x(), name.y(), name.height()));
+        EXPECT_FALSE(inkInColumn(picture, name.x() + name.width() - 1, name.y(), name.height()));
+        EXPECT_TRUE(inkInColumn(picture, name.x() + name.width() / 2, name.y(), name.height()));
+        testing_support::saveScreenshot(testing_support::grabWindows({&table}),
+                                        "chain-top-five-wide-name");
+        clickWidget(table.okButton());
+    });
+    chain.solveWithClock(" 3", " 3");
+    EXPECT_EQ(sectionsOf(chain.iniPath()).at("Numbers").at("Name1"), wide.toStdString());
+}
+
+TEST(BestTimesChain, ClearTimesEmptiesTheFacesTableAndTheNextSolveQualifies) {
+    ChainGame chain("clear-times");
+    const std::string letters = "[Letters]\r\n1=77\r\nName1=Lia\r\n";
+    chain.start(kFullTable + letters);
+    chain.answerName("Quick");
+    TableSeen beforeClear;
+    TableSeen afterClear;
+    chain.game.driver.onShow<Form6>([&](Form6& table) {
+        beforeClear = seeTable(table);
+        clickWidget(table.clearButton());
+        EXPECT_TRUE(table.isVisible());
+        afterClear = seeTable(table);
+        clickWidget(table.okButton());
+    });
+    chain.solveWithClock(" 0", " 50");
+
+    EXPECT_EQ(beforeClear.names, (std::array<std::string, 5>{"Quick", "Ann", "Ben", "Cat", "Dan"}));
+    EXPECT_EQ(beforeClear.times,
+              (std::array<std::string, 5>{"0   50", "1   40", "3   20", "5   0", "6   40"}));
+    EXPECT_EQ(afterClear.bitmap, "Numbers");
+    EXPECT_EQ(afterClear.names, (std::array<std::string, 5>{" ", " ", " ", " ", " "}));
+    EXPECT_EQ(afterClear.times, (std::array<std::string, 5>{" ", " ", " ", " ", " "}));
+    const Sections cleared = sectionsOf(chain.iniPath());
+    ASSERT_EQ(cleared.at("Numbers").size(), 10u);
+    for (const auto& [key, value] : cleared.at("Numbers")) {
+        EXPECT_EQ(value.find_first_not_of(' '), std::string::npos) << key << "=" << value;
+    }
+    EXPECT_EQ(cleared.at("Letters"),
+              (std::map<std::string, std::string>{{"1", "77"}, {"Name1", "Lia"}}));
+
+    chain.newGame(kQuickStart);
+    chain.answerName("Slow");
+    TableSeen next;
+    chain.readTable(next);
+    chain.solveWithClock(" 10", " 0");
+    EXPECT_EQ(next.names, (std::array<std::string, 5>{"Slow", "", "", "", ""}));
+    EXPECT_EQ(next.times, (std::array<std::string, 5>{"10   0", " ", " ", " ", " "}));
+}
+
+struct PastedCase {
+    const char* label;
+    QString pasted;
+};
+
+void PrintTo(const PastedCase& c, std::ostream* out) { *out << c.label; }
+
+class PastedName : public ::testing::TestWithParam<PastedCase> {};
+
+TEST_P(PastedName, WithLineEndsAddsNoKeysOrSections) {
+    ChainGame chain(std::string("pasted-") + GetParam().label);
+    chain.start();
+    const QString pasted = GetParam().pasted;
+    chain.game.driver.onShow<Form5>([pasted](Form5& entry) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&entry.nameBox(), Qt::Key_V, Qt::ControlModifier);
+        clickWidget(entry.okButton());
+    });
+    TableSeen seen;
+    chain.readTable(seen);
+    chain.solveWithClock(" 4", " 0");
+
+    ASSERT_TRUE(seen.shown);
+    const Sections sections = sectionsOf(chain.iniPath());
+    ASSERT_EQ(sections.size(), 1u);
+    ASSERT_EQ(sections.count("Numbers"), 1u);
+    EXPECT_EQ(sections.at("Numbers").size(), 2u);
+    EXPECT_EQ(sections.at("Numbers").at("1"), "240");
+    EXPECT_EQ(sections.at("Numbers").at("Name1").rfind("Eve", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BestTimesChain, PastedName,
+                         ::testing::Values(PastedCase{"lf_and_a_key", "Eve\nName2=Mallory"},
+                                           PastedCase{"crlf_and_a_section",
+                                                      "Eve\r\n[Letters]\r\n5=1"}),
+                         [](const auto& test) { return std::string(test.param.label); });
+
+struct StorageCase {
+    const char* label;
+    // Runs after start-up with the game's best-times path.
+    std::function<void(ChainGame&)> spoil;
+};
+
+void PrintTo(const StorageCase& c, std::ostream* out) { *out << c.label; }
+
+class UnwritableBestTimes : public ::testing::TestWithParam<StorageCase> {};
+
+TEST_P(UnwritableBestTimes, LetTheChainRunToItsEndShowingTheNewTable) {
+    ChainGame chain(std::string("storage-") + GetParam().label);
+    chain.start("[Numbers]\r\n1=100\r\nName1=Old\r\n");
+    GetParam().spoil(chain);
+    const std::string file = chain.game.state.IniFile;
+    const bool existed = fs::exists(file);
+    const std::string before = readFile(file);
+    chain.answerName("New");
+    TableSeen seen;
+    chain.readTable(seen);
+    chain.solveWithClock(" 0", " 50");
+
+    EXPECT_TRUE(chain.game.driver.allActionsUsed());
+    EXPECT_EQ(seen.names[0], "New");
+    EXPECT_EQ(seen.times[0], "0   50");
+    EXPECT_EQ(fs::exists(file), existed);
+    EXPECT_EQ(readFile(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BestTimesChain, UnwritableBestTimes,
+    ::testing::Values(StorageCase{"read_only_file",
+                                  [](ChainGame& chain) {
+                                      fs::permissions(chain.iniPath(), fs::perms::owner_read |
+                                                                           fs::perms::group_read);
+                                  }},
+                      StorageCase{"missing_folder",
+                                  [](ChainGame& chain) {
+                                      chain.game.state.IniFile =
+                                          chain.folder + "/gone/deeper/tilewarp.INI";
+                                  }}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+}  // namespace
