@@ -1,0 +1,565 @@
+#!/usr/bin/env python3
+# Plays Tilewarp from start to Exit on a real X server with real mouse and keyboard input, and
+# reads the results back from the screen and from the best-times file.
+#
+# --program PATH        the built program; it runs from a scratch copy, so that its best times
+#                       land beside it
+# --install-from BUILD  installs BUILD into a scratch staging folder and runs the installed
+#                       program in its configured prefix (--prefix), made read-only through a
+#                       private mount namespace: the sounds must come from the installed data
+#                       folder and the best times must go to $XDG_DATA_HOME/tilewarp
+import argparse
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import time
+import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import slide_board as board  # noqa: E402
+from xsession import Failure, Shot, XSession, missing_tools, wait_until  # noqa: E402
+
+SKIP = 77
+MAIN_TITLE = "Tilewarp for Windows95"
+NAME_ENTRY_TITLE = "One of the Best"
+TABLE_TITLE = "Top Five Puzzlemasters"
+DIALOG_TITLE = "New Bitmap"
+PLAYER = "Ada Lovelace"
+
+# Where the windows must stand on a 1024 x 768 screen at 96 dpi, outer sizes in pixels.
+MAIN_OUTER = (312, 0, 406, 470)
+
+# Button and control centres, in pixels from the inside corner of their window.
+NOTICE_OK = (368, 21)
+CONGRATULATIONS_OK = (341, 23)
+NAME_BOX = (200, 167)
+NAME_OK = (199, 214)
+TABLE_OK = (340, 114)
+TABLE_CLEAR = (340, 178)
+MAIN_NEW_BITMAP = (63, 423)
+MAIN_RESET = (163, 423)
+MAIN_EXIT = (338, 423)
+SECONDS_BOX = (258, 420, 25, 19)
+MINUTES_BOX = (224, 420, 25, 19)
+OPTION_NUMBERS = (40, 47)
+OPTION_SANTA = (40, 106)
+OPTION_4X4 = (176, 47)
+OPTION_5X5 = (176, 67)
+DIALOG_OK = (340, 41)
+
+
+def bar_outer(main):
+    left, _, width, _ = main
+    # 30 twips in from each side of the main window, 424 pixels below the top of the screen.
+    return (left + 2, 424, width - 4, 44)
+
+
+def table_rows():
+    """The name and time label of each place of the top-five table: (x, y, w, h) inside it."""
+    rows = []
+    for index in range(5):
+        top = round((1950 + 200 * index) / 15) + 1
+        rows.append(((68, top, 125, 11), (210, top, 43, 11)))
+    return rows
+
+
+def read_profile(path):
+    """The sections of a profile file as {section: {key: value}}, keys in file order."""
+    sections, current = {}, None
+    if not os.path.exists(path):
+        raise Failure(f"there is no best-times file {path}")
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if line.startswith("[") and line.rstrip().endswith("]"):
+                current = sections.setdefault(line.strip()[1:-1], {})
+            elif "=" in line and current is not None:
+                key, value = line.split("=", 1)
+                current[key] = value
+    return sections
+
+
+def wav_data_bytes(path):
+    with wave.open(path, "rb") as w:
+        return w.getnframes() * w.getsampwidth() * w.getnchannels()
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure(f"{path} is no PNG picture")
+    return struct.unpack(">II", head[16:24])
+
+
+class Play:
+    """One run of the program: its process, its windows and what the screen has shown."""
+
+    def __init__(self, args, session, work, layout):
+        self.args, self.session, self.work, self.layout = args, session, work, layout
+        self.shots_dir = os.path.join(work, "screenshots")
+        os.makedirs(self.shots_dir)
+        self.shot_count = 0
+        self.process = None
+        self.origin = None
+        self.size = 4
+        self.faces = {}
+        self.numbers_faces = None
+        self.audio_file = os.path.join(work, "sound.raw")
+
+    # --- the program and its windows
+
+    def start(self):
+        env = dict(self.session.env, QT_QPA_PLATFORM="xcb",
+                   HOME=self.scratch("home"), XDG_DATA_HOME=self.scratch("data"),
+                   XDG_CONFIG_HOME=self.scratch("config"), XDG_CACHE_HOME=self.scratch("cache"),
+                   XDG_RUNTIME_DIR=self.scratch("runtime", mode=0o700),
+                   SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio_file)
+        self.process = self.session.launch(self.layout.argv, env,
+                                           os.path.join(self.work, "program.log"),
+                                           cwd=self.scratch("cwd"))
+
+    def scratch(self, name, mode=0o755):
+        path = os.path.join(self.work, name)
+        os.makedirs(path, exist_ok=True)
+        os.chmod(path, mode)
+        return path
+
+    def windows(self, title=None):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended early with status {self.process.returncode}")
+        found = self.session.visible_windows(self.process.pid)
+        if title is None:
+            return found
+        return [w for w in found if w.name() == title]
+
+    def wait_window(self, what, title, outer, untitled=False):
+        """Waits for a window of the program and for it to settle at `outer` on the screen."""
+        def candidates():
+            if untitled:
+                return [w for w in self.windows() if w.name() not in
+                        (MAIN_TITLE, NAME_ENTRY_TITLE, TABLE_TITLE, DIALOG_TITLE)]
+            return self.windows(title)
+        try:
+            window = wait_until(what, lambda: (candidates() or [None])[0])
+            wait_until(f"{what} at {outer}", lambda: window.outer() == outer, timeout=5)
+        except Failure as failure:
+            raise Failure(f"{failure}; the program's windows:\n"
+                          f"{self.session.describe_windows(self.process.pid)}") from None
+        return window
+
+    def wait_gone(self, what, window):
+        wait_until(f"{what} to close", lambda: all(w.wid != window.wid for w in self.windows()))
+
+    def click_in(self, window, point):
+        left, top, _, _ = window.client()
+        self.session.click(left + point[0], top + point[1])
+
+    def settled(self, region):
+        """A screenshot taken once the region has stopped changing."""
+        previous = [None]
+
+        def probe():
+            shot = self.session.screenshot()
+            same = previous[0] is not None and shot.region(*region) == previous[0].region(*region)
+            previous[0] = shot
+            return shot if same else None
+        return wait_until("the screen to settle", probe, interval=0.1)
+
+    def save(self, shot, name):
+        self.shot_count += 1
+        path = os.path.join(self.shots_dir, f"{self.shot_count:02d}-{name}.png")
+        shot.save_png(path)
+        print(f"  screenshot {path}")
+
+    # --- the board
+
+    def cell_px(self):
+        return 400 // self.size
+
+    def cell_region(self, cell):
+        step = self.cell_px()
+        return (self.origin[0] + (cell % self.size) * step,
+                self.origin[1] + (cell // self.size) * step, step, step)
+
+    def board_region(self):
+        return (self.origin[0], self.origin[1], 400, 400)
+
+    def learn_faces(self, shot):
+        """Takes the faces from the solved board that the solution notice shows."""
+        self.faces = {tile: shot.region(*self.cell_region(tile))
+                      for tile in range(self.size * self.size - 1)}
+        self.faces[board.BLANK] = shot.region(*self.cell_region(self.size * self.size - 1))
+
+    def shows(self, shot, cell, tile):
+        return shot.region(*self.cell_region(cell)) == self.faces[tile]
+
+    def read_scramble(self, shot):
+        starts = board.matching_starts(self.size, lambda cell, tile: self.shows(shot, cell, tile))
+        if not starts:
+            raise Failure(f"the {self.size} x {self.size} board shows none of the start "
+                          "arrangements")
+        return starts
+
+    # --- the steps
+
+    def expect_notice_over_solved_board(self, main, step):
+        notice = self.wait_window("the solution notice", None, bar_outer(main.outer()),
+                                  untitled=True)
+        shot = self.settled(self.board_region())
+        self.save(shot, step)
+        if shot.ink(*notice.client()) < 50:
+            raise Failure("the solution notice shows no message")
+        return notice, shot
+
+    def start_up(self):
+        print("start-up")
+        main = self.wait_window("the main window", MAIN_TITLE, MAIN_OUTER)
+        self.main = main
+        left, top, _, _ = main.client()
+        self.origin = (left, top)
+        notice, shot = self.expect_notice_over_solved_board(main, "start-solution-notice")
+        self.learn_faces(shot)
+        if len(set(self.faces.values())) != 16:
+            raise Failure("the solved board does not show 15 different tiles and a blank cell")
+        self.numbers_faces = dict(self.faces)
+        self.confirm_notice(notice, "start-scrambled")
+
+    def confirm_notice(self, notice, step):
+        self.click_in(notice, NOTICE_OK)
+        self.wait_gone("the solution notice", notice)
+        shot = wait_until("a scrambled board", lambda: self.scrambled_shot())
+        starts = self.read_scramble(shot)
+        self.save(shot, step)
+        print(f"  the {self.size} x {self.size} board shows start arrangement "
+              f"{' or '.join(map(str, starts))}")
+        return starts
+
+    def scrambled_shot(self):
+        shot = self.settled(self.board_region())
+        solved = all(self.shows(shot, tile, tile) for tile in range(self.size * self.size - 1))
+        return None if solved else shot
+
+    def solve(self, start):
+        arrangement = board.start_arrangement(self.size, start)
+        moves = board.solve(arrangement, self.size)
+        print(f"solving with {len(moves)} moves")
+        before = self.session.screenshot()
+        clock_look = before.region(*self.on_main(SECONDS_BOX))
+        started = time.monotonic()
+        for number, tile in enumerate(moves):
+            cell = arrangement.index(tile)
+            x, y, w, h = self.cell_region(cell)
+            self.session.click(x + w // 2, y + h // 2)
+            arrangement = board.apply_move(arrangement, self.size, tile)
+            wait_until(f"tile {tile} to slide into cell {arrangement.index(tile)}",
+                       lambda: self.move_shown(tile, cell, arrangement))
+            if number == 0:
+                self.expect_sound("slide.wav")
+                wait_until("the clock to count", lambda: self.session.screenshot().region(
+                    *self.on_main(SECONDS_BOX)) != clock_look, timeout=10)
+        return time.monotonic() - started
+
+    def move_shown(self, tile, old_cell, arrangement):
+        shot = self.session.screenshot()
+        return (self.shows(shot, arrangement.index(tile), tile) and
+                self.shows(shot, old_cell, board.BLANK))
+
+    def on_main(self, box):
+        x, y, w, h = box
+        return (self.origin[0] + x, self.origin[1] + y, w, h)
+
+    def expect_sound(self, name):
+        wanted = wav_data_bytes(os.path.join(self.layout.sounds, name))
+        wait_until(f"{name} to be played", lambda: os.path.exists(self.audio_file) and
+                   os.path.getsize(self.audio_file) >= wanted, timeout=10)
+
+    def congratulations(self):
+        print("solved: congratulations bar, name entry, top five")
+        bar = self.wait_window("the congratulations bar", None, bar_outer(self.main.outer()),
+                               untitled=True)
+        self.expect_sound("tada.wav")
+        shot = self.settled(bar.client())
+        self.save(shot, "solved-congratulations")
+        self.click_in(bar, CONGRATULATIONS_OK)
+        self.wait_gone("the congratulations bar", bar)
+
+    def name_entry(self):
+        left, _, width, _ = self.main.outer()
+        entry = self.wait_window("the name entry", NAME_ENTRY_TITLE, (left, 170, width, 300))
+        self.click_in(entry, NAME_BOX)
+        self.session.type_text(PLAYER)
+        self.save(self.settled(entry.outer()), "name-entry")
+        self.click_in(entry, NAME_OK)
+        self.wait_gone("the name entry", entry)
+
+    def best_times_file(self):
+        return os.path.join(self.layout.best_times, "tilewarp.INI")
+
+    def top_five(self, wall_seconds):
+        left, top, width, _ = self.main.outer()
+        table = self.wait_window("the top-five table", TABLE_TITLE, (left, top, width, 250))
+        shot = self.settled(table.outer())
+        self.save(shot, "top-five")
+        self.expect_rows(table, shot, filled=1)
+        self.clock_look = shot.region(*self.on_main(MINUTES_BOX))
+        self.clock_look += shot.region(*self.on_main(SECONDS_BOX))
+        self.clock_time = time.monotonic()
+
+        stray = self.layout.not_there and os.path.join(self.layout.not_there, "tilewarp.INI")
+        if stray and os.path.exists(stray):
+            raise Failure(f"the best times went to {stray}")
+        sections = read_profile(self.best_times_file())
+        print(f"  best times in {self.best_times_file()}: {sections}")
+        numbers = sections.get("Numbers")
+        if list(sections) != ["Numbers"] or numbers is None or list(numbers) != ["1", "Name1"]:
+            raise Failure("the best-times file should hold keys 1 and Name1 of [Numbers] only")
+        if numbers["Name1"] != PLAYER:
+            raise Failure(f"place 1 holds the name {numbers['Name1']!r}, not {PLAYER!r}")
+        seconds = int(numbers["1"])
+        if not 1 <= seconds <= wall_seconds + 2:
+            raise Failure(f"place 1 holds {seconds} s for a solve of {wall_seconds:.1f} s")
+
+        print("Clear Times")
+        self.click_in(table, TABLE_CLEAR)
+        wait_until("the table to empty", lambda: self.rows_filled(table) == 0, timeout=10)
+        self.save(self.settled(table.outer()), "top-five-cleared")
+        numbers = read_profile(self.best_times_file()).get("Numbers", {})
+        keys = [str(place) for place in range(1, 6)] + [f"Name{p}" for p in range(1, 6)]
+        if sorted(numbers) != sorted(keys) or any(v.strip() for v in numbers.values()):
+            raise Failure(f"Clear Times left [Numbers] as {numbers}")
+        self.click_in(table, TABLE_OK)
+        self.wait_gone("the top-five table", table)
+
+    @staticmethod
+    def row_texts(table, shot):
+        """For each place of the table: whether its name and its time show any text."""
+        left, top, _, _ = table.client()
+
+        def has_text(box):
+            x, y, w, h = box
+            return shot.ink(left + x, top + y, w, h) > 5
+        return [(has_text(name), has_text(time_label)) for name, time_label in table_rows()]
+
+    def rows_filled(self, table):
+        return sum(1 for row in self.row_texts(table, self.session.screenshot()) if any(row))
+
+    def expect_rows(self, table, shot, filled):
+        for place, row in enumerate(self.row_texts(table, shot), start=1):
+            if row != (place <= filled,) * 2:
+                raise Failure(f"place {place} of the table shows (name, time) {row}; "
+                              f"expected {place <= filled} for both")
+
+    def expect_clock_stopped(self):
+        time.sleep(max(0.0, self.clock_time + 1.2 - time.monotonic()))
+        shot = self.session.screenshot()
+        now = shot.region(*self.on_main(MINUTES_BOX)) + shot.region(*self.on_main(SECONDS_BOX))
+        if now != self.clock_look:
+            raise Failure("the clock went on counting after the solve")
+
+    def reset_puzzle(self):
+        print("Reset Puzzle")
+        self.click_in(self.main, MAIN_RESET)
+        notice, shot = self.expect_notice_over_solved_board(self.main, "reset-solution-notice")
+        if any(not self.shows(shot, tile, tile) for tile in range(15)):
+            raise Failure("Reset Puzzle did not bring the tiles home")
+        self.confirm_notice(notice, "reset-scrambled")
+
+    def new_bitmap(self, face_option, size_option, size, step):
+        print(f"New Bitmap: {step}")
+        self.click_in(self.main, MAIN_NEW_BITMAP)
+        left, _, width, _ = self.main.outer()
+        dialog = self.wait_window("the New Bitmap dialog", DIALOG_TITLE, (left, 320, width, 150))
+        self.click_in(dialog, face_option)
+        self.click_in(dialog, size_option)
+        self.save(self.settled(dialog.outer()), f"{step}-dialog")
+        self.click_in(dialog, DIALOG_OK)
+        self.wait_gone("the New Bitmap dialog", dialog)
+        self.size = size
+        notice, shot = self.expect_notice_over_solved_board(self.main, f"{step}-solution-notice")
+        self.learn_faces(shot)
+        return notice, shot
+
+    def expect_santa(self, shot):
+        picture = os.path.join(self.args.source_dir, "assets", "Santa.bmp")
+        with open(picture, "rb") as f:
+            santa = Shot.from_bmp(f.read())
+        step = self.cell_px()
+        for tile in range(self.size * self.size - 1):
+            col, row = tile % self.size, tile // self.size
+            x, y, _, _ = self.cell_region(tile)
+            # The first row and column of a picture tile carry its light-grey edge lines.
+            on_screen = [shot.region(x + 1, y + line, step - 1, 1) for line in range(1, step)]
+            in_picture = [santa.region(col * step + 1, row * step + line, step - 1, 1)
+                          for line in range(1, step)]
+            if on_screen != in_picture:
+                raise Failure(f"tile {tile} does not show its square of the Santa picture")
+            if shot.pixel(x, y + step // 2) != (192, 192, 192):
+                raise Failure(f"tile {tile} lacks its light-grey left edge")
+
+    def exit_game(self):
+        print("Exit")
+        self.click_in(self.main, MAIN_EXIT)
+        try:
+            status = self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end after Exit") from None
+        if status != 0:
+            raise Failure(f"the program ended with status {status}")
+
+    def play(self):
+        self.start()
+        self.start_up_and_solve()
+        self.reset_puzzle()
+        notice, shot = self.new_bitmap(OPTION_SANTA, OPTION_5X5, 5, "santa-5x5")
+        self.expect_santa(shot)
+        self.confirm_notice(notice, "santa-5x5-scrambled")
+        notice, shot = self.new_bitmap(OPTION_NUMBERS, OPTION_4X4, 4, "numbers-4x4")
+        if self.faces != self.numbers_faces:
+            raise Failure("the numbered 4 x 4 board looks different from the one at start-up")
+        self.confirm_notice(notice, "numbers-4x4-scrambled")
+        self.exit_game()
+
+    def start_up_and_solve(self):
+        self.start_up()
+        start = self.read_scramble(self.session.screenshot())[0]
+        wall = self.solve(start)
+        self.congratulations()
+        self.name_entry()
+        self.top_five(wall)
+        self.expect_clock_stopped()
+
+
+class Layout:
+    """How the program is started, where its sounds lie and where its best times must land."""
+
+    def __init__(self, argv, sounds, best_times, not_there):
+        self.argv, self.sounds, self.best_times, self.not_there = (argv, sounds, best_times,
+                                                                   not_there)
+
+
+def prepare_build_copy(args, work):
+    """The built program and its sounds, copied into a folder of their own."""
+    folder = os.path.join(work, "app")
+    os.makedirs(folder)
+    program = os.path.join(folder, "tilewarp")
+    shutil.copy2(args.program, program)
+    for sound in ("slide.wav", "tada.wav"):
+        shutil.copy2(os.path.join(args.source_dir, "assets", sound), folder)
+    return Layout([program], folder, folder, os.path.join(work, "data", "tilewarp"))
+
+
+def existing_ancestor(path):
+    while not os.path.isdir(path):
+        path = os.path.dirname(path)
+    return path
+
+
+def check_installed_layout(root):
+    share = os.path.join(root, "share")
+    icons = {size: os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps",
+                                "tilewarp.png") for size in (16, 32, 48, 64, 128, 256)}
+    wanted = [os.path.join(root, "bin", "tilewarp"),
+              os.path.join(share, "tilewarp", "slide.wav"),
+              os.path.join(share, "tilewarp", "tada.wav"),
+              os.path.join(share, "applications", "tilewarp.desktop"),
+              os.path.join(share, "man", "man6", "tilewarp.6")] + list(icons.values())
+    missing = [path for path in wanted if not os.path.exists(path)]
+    if missing:
+        raise Failure(f"the installation lacks {missing}")
+    for size, icon in icons.items():
+        if png_size(icon) != (size, size):
+            raise Failure(f"{icon} is {png_size(icon)}, not {size} x {size}")
+    metainfo = os.listdir(os.path.join(share, "metainfo"))
+    if len(metainfo) != 1 or not metainfo[0].endswith(".metainfo.xml"):
+        raise Failure(f"share/metainfo holds {metainfo}")
+    checks = [["desktop-file-validate", os.path.join(share, "applications", "tilewarp.desktop")],
+              ["appstreamcli", "validate-tree", "--no-net", root]]
+    for check in checks:
+        if shutil.which(check[0]) is None:
+            print(f"  {check[0]} is not installed; not checked")
+            continue
+        result = subprocess.run(check, capture_output=True, text=True)
+        if result.returncode != 0:
+            raise Failure(f"{' '.join(check)} failed:\n{result.stdout}{result.stderr}")
+
+
+def prepare_installation(args, work):
+    """Installs into a staging folder; the program then runs in its own prefix, read-only.
+
+    A private mount namespace lays the staged files over the prefix as a read-only overlay,
+    so the program finds its sounds where it was built to look for them, and not even root
+    can write into its folder: the best times must go to the player's data folder.
+    """
+    stage = os.path.join(work, "stage")
+    subprocess.run([args.cmake, "--install", args.install_from], check=True,
+                   env=dict(os.environ, DESTDIR=stage), stdout=subprocess.DEVNULL)
+    prefix = os.path.normpath(args.prefix)
+    installed = stage + prefix
+    check_installed_layout(installed)
+    print(f"installed into {installed}; it runs as {prefix}")
+
+    mount_point = existing_ancestor(prefix)
+    namespace = ["unshare", "--mount", "--propagation", "private"]
+    if os.geteuid() != 0:
+        namespace[1:1] = ["--user", "--map-root-user"]
+    overlay = ["sh", "-c", 'mount -t overlay tilewarp -o "$1" "$2" && shift 2 && exec "$@"', "sh",
+               f"lowerdir={stage + mount_point}:{mount_point}", mount_point]
+    program = os.path.join(prefix, "bin", "tilewarp")
+    probe = subprocess.run(namespace + overlay + ["test", "-x", program], capture_output=True,
+                           text=True)
+    if probe.returncode != 0:
+        print("SKIPPED: the installed program cannot be laid over its prefix here "
+              f"(unshare and an overlay mount failed: {probe.stderr.strip()})")
+        sys.exit(SKIP)
+    return Layout(namespace + overlay + [program], os.path.join(installed, "share", "tilewarp"),
+                  os.path.join(work, "data", "tilewarp"), None)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program")
+    parser.add_argument("--install-from")
+    parser.add_argument("--prefix", default="/usr/local")
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--source-dir", required=True)
+    parser.add_argument("--work-dir", required=True)
+    args = parser.parse_args()
+
+    missing = missing_tools(["openbox"] + (["unshare"] if args.install_from else []))
+    if missing:
+        print(f"SKIPPED: the end-to-end test needs {', '.join(missing)}")
+        return SKIP
+    work = os.path.abspath(args.work_dir)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    print(f"work folder {work}")
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped by SIGTERM"))
+
+    layout = prepare_installation(args, work) if args.install_from else prepare_build_copy(args, work)
+    with XSession(work) as session:
+        play = Play(args, session, work, layout)
+        try:
+            play.play()
+        except Failure as failure:
+            print(f"FAILED: {failure}")
+            failure_shot = os.path.join(play.shots_dir, "failure.png")
+            session.screenshot().save_png(failure_shot)
+            print(f"  screenshot {failure_shot}")
+            print_log(work)
+            return 1
+    print(f"passed: {play.shot_count} screenshots in {play.shots_dir}")
+    return 0
+
+
+def print_log(work):
+    with open(os.path.join(work, "program.log"), errors="replace") as log:
+        text = log.read()[-4000:]
+    if text:
+        print("the program's output:\n" + text)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

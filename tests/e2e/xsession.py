@@ -1,0 +1,256 @@
+# A private X display for driving a program with real input: Xvfb, an optional window manager,
+# window lookup by xdotool and xwininfo, screenshots through ImageMagick's import.
+import ctypes
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import time
+import zlib
+
+SCREEN_WIDTH = 1024
+SCREEN_HEIGHT = 768
+TOOLS = ("Xvfb", "xdotool", "xwininfo", "xprop", "import")
+
+
+class Failure(Exception):
+    """A check of the program's behaviour failed."""
+
+
+def missing_tools(extra=()):
+    return [tool for tool in TOOLS + tuple(extra) if shutil.which(tool) is None]
+
+
+def _die_with_parent():
+    # Whatever happens to the test (even SIGKILL from a timeout), its X server and the program
+    # under test must not outlive it.
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def wait_until(what, probe, timeout=20.0, interval=0.05):
+    """Polls probe() until it returns something truthy; fails with `what` after timeout."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        last = probe()
+        if last:
+            return last
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Shot:
+    """A screenshot: 8-bit RGB pixels, row by row."""
+
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, pixels
+
+    @staticmethod
+    def from_ppm(data):
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        if not match or match.group(3) != b"255":
+            raise Failure("import did not give an 8-bit PPM picture")
+        width, height = int(match.group(1)), int(match.group(2))
+        pixels = data[match.end():match.end() + width * height * 3]
+        return Shot(width, height, pixels)
+
+    @staticmethod
+    def from_bmp(data):
+        """An uncompressed Windows bitmap of 4, 8 or 24 bits per pixel."""
+        offset, = struct.unpack_from("<I", data, 10)
+        header_size, width, height, _, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
+        if data[:2] != b"BM" or compression != 0 or bits not in (4, 8, 24):
+            raise Failure(f"unsupported bitmap: {bits} bits per pixel, compression {compression}")
+        # Palette entries and 24-bit pixels are stored blue first.
+        palette = [bytes((data[i + 2], data[i + 1], data[i]))
+                   for i in range(14 + header_size, offset, 4)]
+        stride = (width * bits + 31) // 32 * 4
+        rows = []
+        for row in range(abs(height)):
+            stored = row if height < 0 else abs(height) - 1 - row
+            line = data[offset + stored * stride:offset + (stored + 1) * stride]
+            if bits == 24:
+                rows.append(b"".join(bytes((line[i + 2], line[i + 1], line[i]))
+                                     for i in range(0, width * 3, 3)))
+                continue
+            if bits == 4:
+                indices = [line[i // 2] >> 4 if i % 2 == 0 else line[i // 2] & 15
+                           for i in range(width)]
+            else:
+                indices = line[:width]
+            rows.append(b"".join(palette[index] for index in indices))
+        return Shot(width, abs(height), b"".join(rows))
+
+    def region(self, x, y, w, h):
+        """The pixels of a rectangle as bytes, for exact comparisons."""
+        x, y, w, h = int(x), int(y), int(w), int(h)
+        rows = []
+        for row in range(y, y + h):
+            start = (row * self.width + x) * 3
+            rows.append(self.pixels[start:start + w * 3])
+        return b"".join(rows)
+
+    def pixel(self, x, y):
+        start = (int(y) * self.width + int(x)) * 3
+        return tuple(self.pixels[start:start + 3])
+
+    def ink(self, x, y, w, h):
+        """How many pixels of a rectangle differ from its commonest colour (text shows as ink)."""
+        data = self.region(x, y, w, h)
+        colours = {}
+        for i in range(0, len(data), 3):
+            colour = data[i:i + 3]
+            colours[colour] = colours.get(colour, 0) + 1
+        return len(data) // 3 - max(colours.values()) if colours else 0
+
+    def save_png(self, path):
+        raw = b"".join(b"\x00" + self.pixels[row * self.width * 3:(row + 1) * self.width * 3]
+                       for row in range(self.height))
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                      chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+class Window:
+    def __init__(self, session, wid):
+        self.session, self.wid = session, wid
+
+    def _info(self, wid):
+        return self.session.run(["xwininfo", "-id", str(wid)])
+
+    @staticmethod
+    def _field(info, name):
+        match = re.search(rf"{name}:\s+(-?\d+)", info)
+        return int(match.group(1)) if match else None
+
+    def client(self):
+        """(left, top, width, height) of the window's inside, on the screen."""
+        info = self._info(self.wid)
+        return tuple(self._field(info, name) for name in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def outer(self):
+        """(left, top, width, height) with the window manager's frame, if any."""
+        # The frame is the ancestor that is a child of the root; xdotool misreports it.
+        wid = str(self.wid)
+        while True:
+            tree = self.session.run(["xwininfo", "-children", "-id", wid])
+            root = re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1)
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+            if parent == root:
+                break
+            wid = parent
+        info = self._info(wid)
+        return tuple(self._field(info, name) for name in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def name(self):
+        return self.session.run(["xdotool", "getwindowname", str(self.wid)], check=False).strip()
+
+
+class XSession:
+    """Xvfb on a free display number, with or without openbox, stopped by process id."""
+
+    def __init__(self, work_dir, window_manager=True):
+        self.work_dir = work_dir
+        self.window_manager = window_manager
+        self.processes = []
+        self.display = None
+        self.env = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        log = open(os.path.join(self.work_dir, "xvfb.log"), "wb")
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
+             "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24"],
+            pass_fds=(write_end,), stdout=log, stderr=subprocess.STDOUT,
+            preexec_fn=_die_with_parent)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        # Xvfb writes its display number once it takes connections.
+        number = b""
+        while not number.endswith(b"\n"):
+            part = os.read(read_end, 16)
+            if not part:
+                raise Failure("Xvfb ended before it took connections; see xvfb.log")
+            number += part
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        if self.window_manager:
+            self._start_openbox()
+
+    def _start_openbox(self):
+        home = os.path.join(self.work_dir, "openbox-home")
+        os.makedirs(home, exist_ok=True)
+        env = dict(self.env, HOME=home, XDG_CONFIG_HOME=home)
+        log = open(os.path.join(self.work_dir, "openbox.log"), "wb")
+        self.processes.append(subprocess.Popen(
+            ["openbox"], env=env, stdout=log, stderr=subprocess.STDOUT,
+            preexec_fn=_die_with_parent))
+        wait_until("openbox to manage the screen", lambda: "window id #" in self.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False))
+
+    def launch(self, argv, env, log_path, cwd=None):
+        log = open(log_path, "wb")
+        process = subprocess.Popen(argv, env=env, cwd=cwd, stdout=log, stderr=subprocess.STDOUT,
+                                   preexec_fn=_die_with_parent)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes.clear()
+
+    def run(self, argv, check=True):
+        result = subprocess.run(argv, env=self.env, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(argv)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def visible_windows(self, pid):
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], check=False)
+        return [Window(self, int(wid)) for wid in out.split()]
+
+    def describe_windows(self, pid):
+        lines = []
+        for window in self.visible_windows(pid=pid):
+            lines.append(f"  {window.wid:#x} {window.name()!r} outer {window.outer()}")
+        return "\n".join(lines) or "  (no visible window)"
+
+    def screenshot(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                              env=self.env, capture_output=True, check=True).stdout
+        return Shot.from_ppm(data)
+
+    def click(self, x, y):
+        self.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1"])
+
+    def type_text(self, text):
+        self.run(["xdotool", "type", "--delay", "30", text])
