@@ -8,6 +8,8 @@
 #                       program in its configured prefix (--prefix), made read-only through a
 #                       private mount namespace: the sounds must come from the installed data
 #                       folder and the best times must go to $XDG_DATA_HOME/tilewarp
+# --window-shot PNG     also saves the main window with its first scrambled board (the
+#                       screenshot of the project's documentation, docs/screenshot.png)
 import argparse
 import os
 import shutil
@@ -225,7 +227,10 @@ class Play:
         if len(set(self.faces.values())) != 16:
             raise Failure("the solved board does not show 15 different tiles and a blank cell")
         self.numbers_faces = dict(self.faces)
-        self.confirm_notice(notice, "start-scrambled")
+        self.start_index, shot = self.confirm_notice(notice, "start-scrambled")
+        if self.args.window_shot:
+            shot.crop(*self.main.outer()).save_png(self.args.window_shot)
+            print(f"  the main window saved as {self.args.window_shot}")
 
     def confirm_notice(self, notice, step):
         self.click_in(notice, NOTICE_OK)
@@ -235,7 +240,7 @@ class Play:
         self.save(shot, step)
         print(f"  the {self.size} x {self.size} board shows start arrangement "
               f"{' or '.join(map(str, starts))}")
-        return starts
+        return starts[0], shot
 
     def scrambled_shot(self):
         shot = self.settled(self.board_region())
@@ -424,8 +429,7 @@ class Play:
 
     def start_up_and_solve(self):
         self.start_up()
-        start = self.read_scramble(self.session.screenshot())[0]
-        wall = self.solve(start)
+        wall = self.solve(self.start_index)
         self.congratulations()
         self.name_entry()
         self.top_five(wall)
@@ -526,6 +530,7 @@ def main():
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--work-dir", required=True)
+    parser.add_argument("--window-shot")
     args = parser.parse_args()
 
     missing = missing_tools(["openbox"] + (["unshare"] if args.install_from else []))

@@ -94,6 +94,9 @@ class Shot:
             rows.append(self.pixels[start:start + w * 3])
         return b"".join(rows)
 
+    def crop(self, x, y, w, h):
+        return Shot(w, h, self.region(x, y, w, h))
+
     def pixel(self, x, y):
         start = (int(y) * self.width + int(x)) * 3
         return tuple(self.pixels[start:start + 3])
