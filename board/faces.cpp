@@ -13,4 +13,23 @@ void printFaceText(platform::PictureBox& tile, const QString& text, double x, do
     tile.printLine(text);
 }
 
+void drawTextFace(platform::PictureBox& tile, const QImage& background, const QString& text,
+                  double x, double y) {
+    tile.paintPicture(background, 0, 0);
+    printFaceText(tile, text, x, y);
+}
+
+TextFaceDivisors textFaceDivisors(int tileCount) {
+    if (tileCount == 15) return {3, 5, 3};
+    return {4, 7, 4};
+}
+
+void drawPictureFace(platform::PictureBox& tile, const QImage& picture, double sourceX,
+                     double sourceY, double width, double height) {
+    tile.paintPicture(picture, 0, 0, width, height, sourceX, sourceY, width, height);
+    const platform::Colour highlight = platform::rgb(192, 192, 192);
+    tile.line(0, 0, 0, height, highlight);
+    tile.line(0, 0, width, 0, highlight);
+}
+
 }  // namespace board

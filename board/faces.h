@@ -1,6 +1,7 @@
 // The tiles' faces: a text printed over a blank raised tile, or a square of a picture.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include "platform/picture_box.h"
@@ -14,5 +15,24 @@ QString letterText(int tile);
 
 // Prints the face text with its top-left at (x, y) twips within the tile.
 void printFaceText(platform::PictureBox& tile, const QString& text, double x, double y);
+
+// A text face: the blank raised tile at its own size from (0, 0), the text over it with
+// its top-left at (x, y) twips.
+void drawTextFace(platform::PictureBox& tile, const QImage& background, const QString& text,
+                  double x, double y);
+
+// Where a text face's text starts: the tile's width and height divided by these.
+struct TextFaceDivisors {
+    int across;
+    int acrossFromNumberTen;  // "Numbers" from tile index 9 on: the wider numbers 10 and up
+    int down;
+};
+TextFaceDivisors textFaceDivisors(int tileCount);
+
+// A picture face: the square of the picture from (sourceX, sourceY) twips, copied at its
+// own scale to the whole tile of width x height twips, with a light-grey highlight along
+// the tile's left and top edges.
+void drawPictureFace(platform::PictureBox& tile, const QImage& picture, double sourceX,
+                     double sourceY, double width, double height);
 
 }  // namespace board

@@ -1,0 +1,668 @@
+// New Bitmap: the dialog that picks the face and the board size, and the command that
+// draws the chosen faces on the chosen board and opens a new game.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <numeric>
+
+#include "board/faces.h"
+#include "board/scramble.h"
+#include "dialogs/new_bitmap_dialog.h"
+#include "dialogs/notice_bars.h"
+#include "support/game_fixture.h"
+#include "support/screenshots.h"
+
+using dialogs::Form3;
+using testing_support::clickWidget;
+using testing_support::drawForStartIndex;
+using testing_support::GameFixture;
+
+namespace {
+
+constexpr QRgb kHighlight = 0xFFC0C0C0;  // light grey (192, 192, 192)
+
+struct FaceAndSize {
+    int16_t kind;
+    bool fourByFour;
+};
+
+std::string faceName(int16_t kind) { return board::bitmapNameOf(kind); }
+std::string sizeName(bool fourByFour) { return fourByFour ? "4x4" : "5x5"; }
+std::string caseName(FaceAndSize c) { return faceName(c.kind) + "_" + sizeName(c.fourByFour); }
+void PrintTo(FaceAndSize c, std::ostream* out) { *out << caseName(c); }
+
+const std::vector<FaceAndSize> kAllFacesAndSizes = {
+    {board::kNumbers, true}, {board::kLetters, true},  {board::kBolts, true},
+    {board::kSanta, true},   {board::kNumbers, false}, {board::kLetters, false},
+    {board::kBolts, false},  {board::kSanta, false}};
+
+void choose(Form3& dialog, FaceAndSize choice) {
+    clickWidget(dialog.faceOption(choice.kind));
+    clickWidget(dialog.sizeOption(choice.fourByFour));
+}
+
+// Clicks New Bitmap with `inDialog` run inside the open dialog.
+void runNewBitmap(GameFixture& game, std::function<void(Form3&)> inDialog) {
+    game.driver.onShow<Form3>(std::move(inDialog));
+    clickWidget(game.form->newBitmapButton());
+}
+
+// New Bitmap with the choice confirmed by Ok; the new game starts from `startIndex`.
+void newBitmapWithOk(GameFixture& game, FaceAndSize choice, int startIndex = 1) {
+    game.random.draws.push_back(drawForStartIndex(startIndex, choice.fourByFour));
+    game.confirmNextNotice();
+    runNewBitmap(game, [choice](Form3& dialog) {
+        choose(dialog, choice);
+        clickWidget(dialog.okButton());
+    });
+}
+
+// The same, with `underNotice` run over the solved board while the solution notice is open.
+void newBitmapWithOk(GameFixture& game, FaceAndSize choice,
+                     std::function<void(dialogs::Form2&)> underNotice) {
+    game.random.draws.push_back(drawForStartIndex(1, choice.fourByFour));
+    game.driver.onShow<dialogs::Form2>([underNotice](dialogs::Form2& notice) {
+        underNotice(notice);
+        clickWidget(notice.okButton());
+    });
+    runNewBitmap(game, [choice](Form3& dialog) {
+        choose(dialog, choice);
+        clickWidget(dialog.okButton());
+    });
+}
+
+// Starts a game and clicks the tile above the blank, so the clock counts and the board is
+// no longer as it was dealt.
+void startAndMoveOnce(GameFixture& game) {
+    game.start(0);
+    game.click(game.tileAt(3, 2));
+    ASSERT_EQ(game.state.Running, 1);
+    ASSERT_EQ(game.tileAt(3, 2), -1);
+}
+
+// What the player sees of a tile.
+QImage shownFace(platform::PictureBox& tile) {
+    return tile.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool isWholly(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != colour) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// The dialog
+
+class NewBitmapChoice : public ::testing::TestWithParam<FaceAndSize> {};
+
+TEST_P(NewBitmapChoice, OpensWithTheFaceAndSizeInUseSelected) {
+    const FaceAndSize inUse = GetParam();
+    GameFixture game;
+    game.start();
+    game.state.BitmapKind = inUse.kind;
+    game.state.TileWidth = static_cast<int16_t>((inUse.fourByFour ? 100 : 80) * 15);
+    std::vector<bool> faces;
+    std::vector<bool> sizes;
+    runNewBitmap(game, [&](Form3& dialog) {
+        for (int16_t k = 0; k < 4; ++k) faces.push_back(dialog.faceOption(k).isChecked());
+        for (bool four : {true, false}) sizes.push_back(dialog.sizeOption(four).isChecked());
+        clickWidget(dialog.cancelButton());
+    });
+    std::vector<bool> expectedFaces(4, false);
+    expectedFaces[static_cast<size_t>(inUse.kind)] = true;
+    EXPECT_EQ(faces, expectedFaces);
+    EXPECT_EQ(sizes, (std::vector<bool>{inUse.fourByFour, !inUse.fourByFour}));
+}
+
+TEST_P(NewBitmapChoice, OkStoresTheChoiceAndClearsAllTwentyFourTiles) {
+    const FaceAndSize choice = GetParam();
+    GameFixture game(1024, 12);
+    game.start();
+    for (int i = 0; i < 24; ++i) game.form->tile(i).line(0, 0, 600, 600, platform::rgb(255, 0, 0));
+    const int16_t tileCount = game.state.TileCount;
+    const std::string name = game.state.BitmapName;
+    game.driver.onShow<Form3>([choice](Form3& dialog) {
+        choose(dialog, choice);
+        clickWidget(dialog.okButton());
+    });
+    {
+        Form3 dialog(*game.form);
+        dialog.showModal();
+    }
+    const int pixels = choice.fourByFour ? 100 : 80;
+    EXPECT_EQ(game.state.NewOk, 1);
+    EXPECT_EQ(game.state.BitmapKind, choice.kind);
+    EXPECT_EQ(game.state.TileWidth, pixels * 12);
+    EXPECT_EQ(game.state.TileHeight, pixels * 12);
+    const QRgb backColour = platform::toQColor(game.form->tile(0).backColour()).rgb();
+    for (int i = 0; i < 24; ++i)
+        EXPECT_TRUE(isWholly(game.form->tile(i).keptDrawing(), backColour)) << "tile " << i;
+    EXPECT_EQ(game.state.TileCount, tileCount) << "the command derives the board, not the dialog";
+    EXPECT_EQ(game.state.BitmapName, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, NewBitmapChoice, ::testing::ValuesIn(kAllFacesAndSizes),
+                         [](const auto& test) { return caseName(test.param); });
+
+TEST(NewBitmapDialog, HasTheCaptionsFontsAndNoSelectionAsDesigned) {
+    GameFixture game;
+    game.start();
+    Form3 dialog(*game.form);
+    EXPECT_EQ(dialog.windowTitle(), "New Bitmap");
+    EXPECT_EQ(dialog.bitmapFrame().title(), "Bitmap");
+    EXPECT_EQ(dialog.sizeFrame().title(), "Puzzle Size");
+    EXPECT_EQ(dialog.okButton().text(), "Ok");
+    EXPECT_EQ(dialog.cancelButton().text(), "Cancel");
+    for (QGroupBox* frame : {&dialog.bitmapFrame(), &dialog.sizeFrame()}) {
+        EXPECT_FALSE(frame->font().bold()) << frame->title().toStdString();
+        EXPECT_EQ(frame->focusPolicy(), Qt::NoFocus);
+    }
+    const std::vector<std::pair<QRadioButton*, QString>> options = {
+        {&dialog.faceOption(board::kNumbers), "Numbers"},
+        {&dialog.faceOption(board::kLetters), "Letters"},
+        {&dialog.faceOption(board::kBolts), "Bolts"},
+        {&dialog.faceOption(board::kSanta), "Santa"},
+        {&dialog.sizeOption(true), "4 x 4"},
+        {&dialog.sizeOption(false), "5 x 5"}};
+    for (auto [option, caption] : options) {
+        EXPECT_EQ(option->text(), caption);
+        EXPECT_TRUE(option->font().bold()) << caption.toStdString();
+        EXPECT_FALSE(option->isChecked()) << caption.toStdString() << " is selected before load";
+    }
+}
+
+TEST(NewBitmapDialog, EveryCaptionFitsItsControlAndEveryControlTheWindow) {
+    GameFixture game;
+    game.start();
+    runNewBitmap(game, [&](Form3& dialog) {
+        QWidget* controls[] = {&dialog.faceOption(board::kNumbers),
+                               &dialog.faceOption(board::kLetters),
+                               &dialog.faceOption(board::kBolts),
+                               &dialog.faceOption(board::kSanta),
+                               &dialog.sizeOption(true),
+                               &dialog.sizeOption(false),
+                               &dialog.okButton(),
+                               &dialog.cancelButton(),
+                               &dialog.bitmapFrame(),
+                               &dialog.sizeFrame()};
+        for (QWidget* control : controls) {
+            const std::string name = control->metaObject()->className();
+            const QSize needed = control->minimumSizeHint().expandedTo(control->sizeHint());
+            EXPECT_LE(needed.width(), control->width()) << name;
+            EXPECT_LE(control->fontMetrics().height(), control->height()) << name;
+            const QRect inWindow(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(dialog.rect().contains(inWindow)) << name;
+        }
+        testing_support::saveScreenshot(testing_support::grabWindows({game.form.get(), &dialog}),
+                                        "new-bitmap-dialog");
+        clickWidget(dialog.cancelButton());
+    });
+}
+
+TEST(NewBitmapDialog, OpensBelowTheTopOfTheScreenAtTheMainWindowsLeftAndWidth) {
+    GameFixture game;
+    game.start();
+    // Where the game put the main window, then where the player dragged it.
+    for (QPoint mainAt : {QPoint(312, 0), QPoint(40, 90)}) {
+        game.form->move(mainAt);
+        QRect dialogAt;
+        runNewBitmap(game, [&](Form3& dialog) {
+            dialogAt =
+                QRect(static_cast<int>(dialog.leftTwips()), static_cast<int>(dialog.topTwips()),
+                      static_cast<int>(dialog.outerWidthTwips()),
+                      static_cast<int>(dialog.outerHeightTwips()));
+            clickWidget(dialog.cancelButton());
+        });
+        EXPECT_EQ(dialogAt, QRect(mainAt.x() * 15, 320 * 15, 406 * 15, 150 * 15))
+            << "main window at " << mainAt.x() << ", " << mainAt.y();
+    }
+}
+
+struct TabCase {
+    const char* name;
+    FaceAndSize inUse;
+    // The option after Ok and the one after that: Tab stops at the selected option of each
+    // frame only, in the designed order (the face options, the size frame, then "Santa").
+    int16_t firstKind;  // -1: the size option comes first
+};
+
+void PrintTo(const TabCase& c, std::ostream* out) { *out << c.name; }
+
+class NewBitmapDialogTabs : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(NewBitmapDialogTabs, OpenWithTheFocusOnCancelAndTabInTheDesignedOrder) {
+    const TabCase c = GetParam();
+    GameFixture game;
+    game.start();
+    game.state.BitmapKind = c.inUse.kind;
+    game.state.TileWidth = static_cast<int16_t>((c.inUse.fourByFour ? 100 : 80) * 15);
+    std::vector<QWidget*> focusOrder;
+    std::vector<QWidget*> expected;
+    runNewBitmap(game, [&](Form3& dialog) {
+        QWidget* face = &dialog.faceOption(c.inUse.kind);
+        QWidget* size = &dialog.sizeOption(c.inUse.fourByFour);
+        expected = {&dialog.cancelButton(), &dialog.okButton()};
+        if (c.firstKind < 0) {
+            expected.insert(expected.end(), {size, face});
+        } else {
+            expected.insert(expected.end(), {face, size});
+        }
+        expected.push_back(&dialog.cancelButton());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        focusOrder.push_back(QApplication::focusWidget());
+        for (size_t i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
+            focusOrder.push_back(QApplication::focusWidget());
+        }
+        clickWidget(dialog.cancelButton());
+    });
+    EXPECT_EQ(focusOrder, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, NewBitmapDialogTabs,
+    ::testing::Values(TabCase{"numbers_4x4", {board::kNumbers, true}, board::kNumbers},
+                      TabCase{"bolts_5x5", {board::kBolts, false}, board::kBolts},
+                      TabCase{"santa_4x4", {board::kSanta, true}, -1}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(NewBitmapDialog, EscapeDoesNothing) {
+    GameFixture game;
+    game.start();
+    bool openAfterEscape = false;
+    runNewBitmap(game, [&](Form3& dialog) {
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+        QApplication::processEvents();
+        openAfterEscape = dialog.isVisible() && !dialog.isUnloaded();
+        clickWidget(dialog.cancelButton());
+    });
+    EXPECT_TRUE(openAfterEscape);
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing the dialog other than with Ok
+
+enum class Ending { CancelButton, EnterOnOpening, WindowManagerClose };
+
+struct EndingCase {
+    const char* name;
+    Ending ending;
+};
+
+void endWithout(Form3& dialog, Ending ending) {
+    switch (ending) {
+        case Ending::CancelButton:
+            clickWidget(dialog.cancelButton());
+            break;
+        case Ending::EnterOnOpening:
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+            break;
+        case Ending::WindowManagerClose:
+            dialog.close();
+            break;
+    }
+}
+
+struct TileSnapshot {
+    double left;
+    double top;
+    bool visible;
+    QImage drawing;
+    bool operator==(const TileSnapshot&) const = default;
+};
+
+std::vector<TileSnapshot> snapshotTiles(GameFixture& game) {
+    std::vector<TileSnapshot> tiles;
+    for (int i = 0; i < 24; ++i) {
+        platform::PictureBox& tile = game.form->tile(i);
+        tiles.push_back(
+            {tile.left(), tile.top(), tile.isVisibleTo(game.form.get()), tile.keptDrawing()});
+    }
+    return tiles;
+}
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+class NewBitmapEndWithoutOk : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(NewBitmapEndWithoutOk, ChangesNothingAndShowsNoNotice) {
+    GameFixture game;
+    startAndMoveOnce(game);
+    const board::GameState before = game.state;
+    const std::vector<TileSnapshot> tilesBefore = snapshotTiles(game);
+    const std::string minutes = game.minutes();
+    // As an earlier New Bitmap confirmed with Ok leaves it: only Ok may end with 1.
+    game.state.NewOk = 1;
+    game.driver.shown.clear();
+    const Ending ending = GetParam().ending;
+    runNewBitmap(game, [ending](Form3& dialog) {
+        // A changed selection, made without moving the focus away from Cancel.
+        dialog.faceOption(board::kSanta).setChecked(true);
+        dialog.sizeOption(false).setChecked(true);
+        endWithout(dialog, ending);
+    });
+    EXPECT_EQ(game.driver.shown, std::vector<std::string>{"dialogs::Form3"});
+    EXPECT_EQ(game.state.NewOk, 0);
+    EXPECT_EQ(game.state.BitmapKind, before.BitmapKind);
+    EXPECT_EQ(game.state.BitmapName, before.BitmapName);
+    EXPECT_EQ(game.state.TileWidth, before.TileWidth);
+    EXPECT_EQ(game.state.TileHeight, before.TileHeight);
+    EXPECT_EQ(game.state.TileCount, before.TileCount);
+    EXPECT_EQ(game.state.HomeX, before.HomeX);
+    EXPECT_EQ(game.state.HomeY, before.HomeY);
+    EXPECT_EQ(game.state.Running, 1) << "the clock goes on counting";
+    EXPECT_EQ(game.minutes(), minutes);
+    EXPECT_TRUE(snapshotTiles(game) == tilesBefore) << "a tile moved, changed or was hidden";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, NewBitmapEndWithoutOk,
+    ::testing::Values(EndingCase{"cancel_button", Ending::CancelButton},
+                      EndingCase{"enter_presses_the_focused_cancel", Ending::EnterOnOpening},
+                      EndingCase{"window_manager_close", Ending::WindowManagerClose}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(NewBitmapCommand, TheClockCountsOnWhileTheDialogIsOpen) {
+    GameFixture game;
+    startAndMoveOnce(game);
+    bool ticked = false;
+    runNewBitmap(game, [&](Form3& dialog) {
+        // Waits for the next tick of the one-second timer, however long the machine takes.
+        ticked = QTest::qWaitFor([&] { return game.seconds() != "0"; }, 10000);
+        clickWidget(dialog.cancelButton());
+    });
+    EXPECT_TRUE(ticked) << "the clock stood still while the dialog was open";
+    EXPECT_EQ(game.state.Running, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// The command with Ok
+
+TEST(NewBitmapCommand, OkWithoutAChangeRedrawsTheFacesAndStartsANewGame) {
+    GameFixture game;
+    game.start(0);
+    const QImage dealtFace = game.form->tile(3).keptDrawing();
+    game.form->tile(3).line(0, 0, 1500, 1500, platform::rgb(255, 0, 0));
+    game.form->tile(20).line(0, 0, 1500, 1500, platform::rgb(255, 0, 0));
+    game.click(game.tileAt(3, 2));
+    game.form->minutesBox().setText(" 2");
+    game.form->secondsBox().setText(" 7");
+    const int seedsBefore = game.random.seeds;
+
+    game.random.draws.push_back(drawForStartIndex(5, true));
+    game.confirmNextNotice();
+    game.driver.shown.clear();
+    runNewBitmap(game, [](Form3& dialog) { clickWidget(dialog.okButton()); });
+
+    EXPECT_EQ(game.state.NewOk, 1);
+    EXPECT_EQ(game.driver.shown, (std::vector<std::string>{"dialogs::Form3", "dialogs::Form2"}));
+    EXPECT_EQ(game.form->tile(3).keptDrawing(), dealtFace) << "tile 3 was not drawn again";
+    const QRgb backColour = platform::toQColor(game.form->tile(20).backColour()).rgb();
+    EXPECT_TRUE(isWholly(game.form->tile(20).keptDrawing(), backColour));
+    EXPECT_EQ(game.state.Running, 0);
+    EXPECT_EQ(game.minutes(), "0");
+    EXPECT_EQ(game.seconds(), "0");
+    EXPECT_EQ(game.state.BitmapName, "Numbers");
+    // The blank is home again, and the new deal starts with entry 0 of the table at tile 5.
+    EXPECT_EQ(game.state.HomeX[15], 4500);
+    EXPECT_EQ(game.state.HomeY[15], 4500);
+    EXPECT_EQ(game.random.seeds, seedsBefore + 1);
+    EXPECT_EQ(game.form->tile(5).left(), board::kStartTable4x4[0].x * 15);
+    EXPECT_EQ(game.form->tile(5).top(), board::kStartTable4x4[0].y * 15);
+    EXPECT_TRUE(game.form->isVisible());
+}
+
+struct SizeChange {
+    const char* name;
+    bool fromFourByFour;
+    bool toFourByFour;
+    int tilesInPlay;
+};
+
+void PrintTo(const SizeChange& c, std::ostream* out) { *out << c.name; }
+
+class NewBitmapSize : public ::testing::TestWithParam<SizeChange> {};
+
+TEST_P(NewBitmapSize, ShowsTheTilesInPlayOnTheirHomeCellsAndHidesTheRest) {
+    const SizeChange change = GetParam();
+    GameFixture game;
+    game.start();
+    if (!change.fromFourByFour) newBitmapWithOk(game, {board::kNumbers, false});
+    ASSERT_EQ(game.state.TileCount, change.fromFourByFour ? 15 : 24);
+
+    const int n = change.toFourByFour ? 4 : 5;
+    const int cell = (change.toFourByFour ? 100 : 80) * 15;
+    std::vector<int> visibleUnderNotice;
+    std::vector<int> offHome;
+    newBitmapWithOk(game, {board::kLetters, change.toFourByFour}, [&](dialogs::Form2&) {
+        for (int i = 0; i < 24; ++i) {
+            platform::PictureBox& tile = game.form->tile(i);
+            if (!tile.isVisible()) continue;
+            visibleUnderNotice.push_back(i);
+            if (tile.left() != i % n * cell || tile.top() != i / n * cell ||
+                tile.boxWidth() != cell || tile.boxHeight() != cell)
+                offHome.push_back(i);
+        }
+    });
+    std::vector<int> inPlay(static_cast<size_t>(change.tilesInPlay));
+    std::iota(inPlay.begin(), inPlay.end(), 0);
+    EXPECT_EQ(visibleUnderNotice, inPlay);
+    EXPECT_TRUE(offHome.empty()) << "tile " << offHome.front() << " is not on its home cell";
+    EXPECT_EQ(game.state.TileCount, change.tilesInPlay);
+    EXPECT_EQ(game.state.HomeX[change.tilesInPlay], (n - 1) * cell) << "the blank's home";
+    EXPECT_EQ(game.state.HomeY[change.tilesInPlay], (n - 1) * cell);
+    for (int i = change.tilesInPlay; i < 24; ++i)
+        EXPECT_FALSE(game.form->tile(i).isVisible()) << "tile " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, NewBitmapSize,
+                         ::testing::Values(SizeChange{"five_to_four", false, true, 15},
+                                           SizeChange{"four_to_five", true, false, 24},
+                                           SizeChange{"five_to_five", false, false, 24}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// Text faces
+
+struct TextFaceCase {
+    int16_t kind;
+    bool fourByFour;
+    int tileCount;
+    int across;             // the tile's width divided by this: where the text starts across
+    int acrossFromTileTen;  // the same from the tenth tile on
+    int down;
+};
+
+std::string textCaseName(const TextFaceCase& c) {
+    return faceName(c.kind) + "_" + sizeName(c.fourByFour);
+}
+
+QString expectedText(int16_t kind, int tile) {
+    static const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWX";
+    return kind == board::kNumbers ? QString(" %1").arg(tile + 1) : QString(" ") + letters[tile];
+}
+
+bool isText(QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 40; }
+
+// The first column and row holding any of the blue text, within the tile's size.
+QPoint textStart(const QImage& drawing, QSize size) {
+    QPoint start(size.width(), size.height());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (isText(drawing.pixel(x, y)))
+                start = QPoint(std::min(start.x(), x), std::min(start.y(), y));
+    return start;
+}
+
+// A box like the tiles, to print the expected face on.
+std::unique_ptr<platform::PictureBox> boxLike(platform::PictureBox& tile) {
+    auto box = std::make_unique<platform::PictureBox>(nullptr, 0);
+    box->copySettingsFrom(tile);
+    box->moveTo(0, 0, tile.boxWidth(), tile.boxHeight());
+    return box;
+}
+
+void PrintTo(const TextFaceCase& c, std::ostream* out) { *out << textCaseName(c); }
+
+class NewBitmapTextFaces : public ::testing::TestWithParam<TextFaceCase> {};
+
+TEST_P(NewBitmapTextFaces, PrintTheTilesTextFromTheTablesFractionOfTheTile) {
+    const TextFaceCase c = GetParam();
+    GameFixture game;
+    game.start();
+    const QImage background(c.fourByFour ? ":/Btn1.bmp" : ":/Btn2.bmp");
+    const double side = (c.fourByFour ? 100 : 80) * 15;
+    int checked = 0;
+    newBitmapWithOk(game, {c.kind, c.fourByFour}, [&](dialogs::Form2& notice) {
+        for (int i = 0; i < c.tileCount; ++i) {
+            platform::PictureBox& tile = game.form->tile(i);
+            const QString text = expectedText(c.kind, i);
+            const double x = side / (i >= 9 ? c.acrossFromTileTen : c.across);
+            const double y = side / c.down;
+            // Where the same text starts when printed at the tile's corner, on white.
+            auto plain = boxLike(tile);
+            plain->setBackColour(platform::rgb(255, 255, 255));
+            board::printFaceText(*plain, text, 0, 0);
+            const QPoint offset = textStart(plain->keptDrawing(), tile.size());
+            const QPoint start = textStart(tile.keptDrawing(), tile.size());
+            EXPECT_NEAR(start.x(), x / 15 + offset.x(), 1) << "tile " << i;
+            EXPECT_NEAR(start.y(), y / 15 + offset.y(), 1) << "tile " << i;
+            // And the face is that text over the blank raised tile, with no edge lines.
+            auto expected = boxLike(tile);
+            expected->paintPicture(background, 0, 0);
+            board::printFaceText(*expected, text, x, y);
+            EXPECT_EQ(shownFace(tile), expected->keptDrawing().copy(tile.rect()))
+                << "tile " << i << " does not show \"" << text.toStdString() << "\"";
+            ++checked;
+        }
+        testing_support::saveScreenshot(testing_support::grabWindows({game.form.get(), &notice}),
+                                        QString::fromStdString("new-bitmap-" + textCaseName(c)));
+    });
+    EXPECT_EQ(checked, c.tileCount);
+    EXPECT_EQ(game.state.BitmapName, faceName(c.kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NewBitmapTextFaces,
+                         ::testing::Values(TextFaceCase{board::kNumbers, true, 15, 3, 5, 3},
+                                           TextFaceCase{board::kLetters, true, 15, 3, 3, 3},
+                                           TextFaceCase{board::kNumbers, false, 24, 4, 7, 4},
+                                           TextFaceCase{board::kLetters, false, 24, 4, 4, 4}),
+                         [](const auto& test) { return textCaseName(test.param); });
+
+// ---------------------------------------------------------------------------------------
+// Picture faces
+
+struct PictureFaceCase {
+    int16_t kind;
+    bool fourByFour;
+    int twipsPerPixel;
+};
+
+std::string pictureCaseName(const PictureFaceCase& c) {
+    return faceName(c.kind) + "_" + sizeName(c.fourByFour) + "_at_" +
+           std::to_string(c.twipsPerPixel);
+}
+
+// Tile (column, row) as it must look: the picture's square under its home cell, with the
+// light-grey highlight along its left and top edges.
+QImage expectedPictureFace(const QImage& picture, int column, int row, int side) {
+    QImage face =
+        picture.copy(column * side, row * side, side, side).convertToFormat(QImage::Format_RGB32);
+    for (int k = 0; k < side; ++k) {
+        face.setPixel(0, k, kHighlight);
+        face.setPixel(k, 0, kHighlight);
+    }
+    return face;
+}
+
+void PrintTo(const PictureFaceCase& c, std::ostream* out) { *out << pictureCaseName(c); }
+
+class NewBitmapPictureFaces : public ::testing::TestWithParam<PictureFaceCase> {};
+
+TEST_P(NewBitmapPictureFaces, ShowThePicturesSquareUnderEachHomeCell) {
+    const PictureFaceCase c = GetParam();
+    GameFixture game(1024, c.twipsPerPixel);
+    game.start();
+    const QImage& picture =
+        c.kind == board::kBolts ? game.form->boltsPicture() : game.form->santaPicture();
+    const int side = c.fourByFour ? 100 : 80;
+    const int n = c.fourByFour ? 4 : 5;
+    int checked = 0;
+    newBitmapWithOk(game, {c.kind, c.fourByFour}, [&](dialogs::Form2& notice) {
+        for (int i = 0; i < game.state.TileCount; ++i) {
+            platform::PictureBox& tile = game.form->tile(i);
+            ASSERT_EQ(tile.size(), QSize(side, side));
+            EXPECT_EQ(shownFace(tile), expectedPictureFace(picture, i % n, i / n, side))
+                << "tile " << i;
+            ++checked;
+        }
+        if (c.twipsPerPixel == 15) {
+            testing_support::saveScreenshot(
+                testing_support::grabWindows({game.form.get(), &notice}),
+                QString::fromStdString("new-bitmap-" + faceName(c.kind) + "_" +
+                                       sizeName(c.fourByFour)));
+        }
+    });
+    EXPECT_EQ(checked, n * n - 1);
+    EXPECT_EQ(game.state.BitmapName, faceName(c.kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, NewBitmapPictureFaces,
+                         ::testing::Values(PictureFaceCase{board::kBolts, true, 15},
+                                           PictureFaceCase{board::kSanta, true, 15},
+                                           PictureFaceCase{board::kBolts, false, 15},
+                                           PictureFaceCase{board::kSanta, false, 15},
+                                           PictureFaceCase{board::kBolts, true, 12},
+                                           PictureFaceCase{board::kSanta, false, 12}),
+                         [](const auto& test) { return pictureCaseName(test.param); });
+
+// A picture whose every pixel tells where it lies, so that a square from the wrong place
+// or at the wrong scale cannot pass for the right one.
+QImage coordinatePicture() {
+    QImage picture(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, 64 * (x / 256) + 128 * (y / 256) + 1));
+    return picture;
+}
+
+struct PictureSquare {
+    int column;
+    int row;
+    int side;  // pixels
+};
+
+std::string squareName(const PictureSquare& s) {
+    return "column" + std::to_string(s.column) + "_row" + std::to_string(s.row) + "_of_" +
+           std::to_string(s.side);
+}
+void PrintTo(const PictureSquare& s, std::ostream* out) { *out << squareName(s); }
+
+class NewBitmapPictureSquare : public ::testing::TestWithParam<PictureSquare> {};
+
+TEST_P(NewBitmapPictureSquare, CopiesTheSquareAtItsOwnScaleUnderTheHighlight) {
+    const PictureSquare square = GetParam();
+    platform::setTwipsPerPixel(15, 15);
+    platform::PictureBox tile(nullptr, 0);
+    const double side = square.side * 15;
+    tile.moveTo(0, 0, side, side);
+    const QImage picture = coordinatePicture();
+    board::drawPictureFace(tile, picture, square.column * side, square.row * side, side, side);
+    EXPECT_EQ(tile.keptDrawing().copy(tile.rect()),
+              expectedPictureFace(picture, square.column, square.row, square.side));
+}
+
+INSTANTIATE_TEST_SUITE_P(Squares, NewBitmapPictureSquare,
+                         ::testing::Values(PictureSquare{0, 0, 100}, PictureSquare{2, 3, 100},
+                                           PictureSquare{3, 2, 100}, PictureSquare{4, 3, 80},
+                                           PictureSquare{1, 4, 80}),
+                         [](const auto& test) { return squareName(test.param); });
+
+}  // namespace
