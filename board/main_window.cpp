@@ -135,10 +135,9 @@ void Form1::drawStartFaces() {
     layOutHomeCells(state_, outerWidthTwips(), [&](int k) {
         PlaceTile(k, state_.HomeX[k], state_.HomeY[k]);
         platform::PictureBox& box = Btn[k];
-        box.paintPicture(Btn1, 0, 0);
         if (k > 8) divisor = 5;
         // Across from the height and down from the width: the same on square pixels.
-        printFaceText(box, numberText(k), box.boxHeight() / divisor, box.boxWidth() / 3);
+        drawTextFace(box, Btn1, numberText(k), box.boxHeight() / divisor, box.boxWidth() / 3);
         box.show();
     });
 }
