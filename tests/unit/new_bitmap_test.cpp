@@ -228,9 +228,9 @@ TEST(NewBitmapDialog, OpensBelowTheTopOfTheScreenAtTheMainWindowsLeftAndWidth) {
 struct TabCase {
     const char* name;
     FaceAndSize inUse;
-    // The option after Ok and the one after that: Tab stops at the selected option of each
-    // frame only, in the designed order (the face options, the size frame, then "Santa").
-    int16_t firstKind;  // -1: the size option comes first
+    // Tab stops at the selected option of each frame only, in the designed order: Numbers,
+    // Letters and Bolts, then the size frame, then Santa.
+    bool sizeBeforeFace;
 };
 
 void PrintTo(const TabCase& c, std::ostream* out) { *out << c.name; }
@@ -249,7 +249,7 @@ TEST_P(NewBitmapDialogTabs, OpenWithTheFocusOnCancelAndTabInTheDesignedOrder) {
         QWidget* face = &dialog.faceOption(c.inUse.kind);
         QWidget* size = &dialog.sizeOption(c.inUse.fourByFour);
         expected = {&dialog.cancelButton(), &dialog.okButton()};
-        if (c.firstKind < 0) {
+        if (c.sizeBeforeFace) {
             expected.insert(expected.end(), {size, face});
         } else {
             expected.insert(expected.end(), {face, size});
@@ -266,12 +266,11 @@ TEST_P(NewBitmapDialogTabs, OpenWithTheFocusOnCancelAndTabInTheDesignedOrder) {
     EXPECT_EQ(focusOrder, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, NewBitmapDialogTabs,
-    ::testing::Values(TabCase{"numbers_4x4", {board::kNumbers, true}, board::kNumbers},
-                      TabCase{"bolts_5x5", {board::kBolts, false}, board::kBolts},
-                      TabCase{"santa_4x4", {board::kSanta, true}, -1}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Selections, NewBitmapDialogTabs,
+                         ::testing::Values(TabCase{"numbers_4x4", {board::kNumbers, true}, false},
+                                           TabCase{"bolts_5x5", {board::kBolts, false}, false},
+                                           TabCase{"santa_4x4", {board::kSanta, true}, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NewBitmapDialog, EscapeDoesNothing) {
     GameFixture game;
