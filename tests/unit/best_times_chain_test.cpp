@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "dialogs/name_entry.h"
+#include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
 #include "dialogs/top_five.h"
 #include "support/game_fixture.h"
@@ -449,6 +450,34 @@ TEST(BestTimesChain, ClearTimesEmptiesTheFacesTableAndTheNextSolveQualifies) {
     chain.solveWithClock(" 10", " 0");
     EXPECT_EQ(next.names, (std::array<std::string, 5>{"Slow", "", "", "", ""}));
     EXPECT_EQ(next.times, (std::array<std::string, 5>{"10   0", " ", " ", " ", " "}));
+}
+
+TEST(BestTimesChain, FourByFourAndFiveByFiveGamesOfOneFaceShareItsTable) {
+    ChainGame chain("board-sizes");
+    chain.start();
+    chain.answerName("Four");
+    TableSeen first;
+    chain.readTable(first);
+    chain.solveWithClock(" 3", " 0");
+
+    chain.game.random.draws.push_back(testing_support::drawForStartIndex(15, false));
+    chain.game.confirmNextNotice();
+    chain.game.driver.onShow<dialogs::Form3>([](dialogs::Form3& dialog) {
+        clickWidget(dialog.faceOption(board::kNumbers));
+        clickWidget(dialog.sizeOption(false));
+        clickWidget(dialog.okButton());
+    });
+    clickWidget(chain.game.form->newBitmapButton());
+    ASSERT_EQ(chain.game.state.TileCount, 24);
+    chain.answerName("Five");
+    TableSeen second;
+    chain.readTable(second);
+    chain.solveWithClock(" 2", " 0");
+
+    EXPECT_EQ(second.names, (std::array<std::string, 5>{"Five", "Four", "", "", ""}));
+    EXPECT_EQ(sectionsOf(chain.iniPath()),
+              (Sections{{"Numbers",
+                         {{"1", "120"}, {"Name1", "Five"}, {"2", "180"}, {"Name2", "Four"}}}}));
 }
 
 struct PastedCase {
