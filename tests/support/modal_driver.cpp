@@ -11,7 +11,8 @@ namespace testing_support {
 
 ModalDriver::ModalDriver(int watchdogMs) {
     qApp->installEventFilter(this);
-    watchdog_.setSingleShot(true);
+    // It keeps firing, so that every window of a stuck chain is closed in turn.
+    watchdog_.setSingleShot(false);
     watchdog_.setInterval(watchdogMs);
     connect(&watchdog_, &QTimer::timeout, this, &ModalDriver::watchdogFired);
     watchdog_.start();
@@ -29,21 +30,31 @@ bool ModalDriver::eventFilter(QObject* watched, QEvent* event) {
         auto run = it->run;
         actions_.erase(it);
         QPointer<QObject> target(watched);
-        // Runs once the window's own modal loop is going.
-        QTimer::singleShot(0, this, [run, target] {
-            if (target) run(target.data());
-        });
+        // Runs once the window's own modal loop is going. A posted call rather than a
+        // zero timer: timers do not fire in a loop nested inside a timer's own callback.
+        QMetaObject::invokeMethod(
+            this,
+            [run, target] {
+                if (target) run(target.data());
+            },
+            Qt::QueuedConnection);
         break;
     }
     return false;
 }
 
 void ModalDriver::watchdogFired() {
-    ADD_FAILURE() << "a modal window was still open when the watchdog fired";
+    std::string windows;
+    for (const std::string& name : shown) windows += " " + name;
+    ADD_FAILURE() << "a modal window was still open when the watchdog fired; shown so far:"
+                  << windows;
     actions_.clear();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* form = qobject_cast<platform::Form*>(window);
-        if (form && form->isVisible() && form->parentWidget()) form->unload();
+        if (form && form->isVisible() && form->parentWidget()) {
+            ADD_FAILURE() << "still open: " << form->metaObject()->className();
+            form->unload();
+        }
     }
 }
 

@@ -1,11 +1,14 @@
 // Play on the real main window: tile clicks, sounds, the solution and the clock.
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
+#include "dialogs/name_entry.h"
 #include "dialogs/notice_bars.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
@@ -73,6 +76,12 @@ TEST(Play, SlidesUnderTheBlankAndPlaysTheSoundAfterTheTileHasMoved) {
     EXPECT_EQ(game.sound.played, (Strings{"slide.wav", "slide.wav"}));
 }
 
+// A first solve always qualifies; an empty name records nothing.
+void leaveTheNameEmpty(GameFixture& game) {
+    game.driver.onShow<dialogs::Form5>(
+        [](dialogs::Form5& entry) { clickWidget(entry.okButton()); });
+}
+
 int countShown(const std::vector<std::string>& shown, const std::string& name) {
     return static_cast<int>(std::count(shown.begin(), shown.end(), name));
 }
@@ -94,12 +103,14 @@ TEST_P(SolveFromEveryStart, StopsTheClockPlaysTheFanfareAndShowsTheBarOnce) {
         }
         clickWidget(bar.okButton());
     });
+    leaveTheNameEmpty(game);
     for (size_t i = 0; i < clicks.size(); ++i) {
         game.click(clicks[i]);
         if (i == 0) game.form->clockTick();
         if (i == 1) game.form->clockTick();
     }
     EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form4"), 1);
+    EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form5"), 1);
     EXPECT_EQ(game.sound.played.back(), "tada.wav");
     EXPECT_EQ(std::count(game.sound.played.begin(), game.sound.played.end(), "tada.wav"), 1);
     EXPECT_EQ(game.state.Running, 0);
@@ -135,6 +146,8 @@ TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
     const int beforeLast = clicks.back();
     clicks.pop_back();
     for (int k : clicks) game.click(k);
+    // A clock that reads as no time: the solve qualifies for nothing, the chain ends at the bar.
+    game.form->minutesBox().setText("none");
 
     game.driver.onShow<dialogs::Form4>([](dialogs::Form4& bar) { clickWidget(bar.okButton()); });
     // The last click waits in the queue and runs while the one before it lets pending
