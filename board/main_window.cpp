@@ -97,8 +97,8 @@ void Form1::createControls() {
 void Form1::load() {
     const std::string executable = services_.executable.path();
     const std::string folder = executable.substr(0, executable.rfind('/') + 1);
-    state_.IniFile = bestTimesPath(executable, platform::isWritableFolder(folder),
-                                   platform::playerDataFolder());
+    state_.IniFile =
+        bestTimesPath(executable, platform::isWritableFolder(folder), platform::playerDataFolder());
     state_.BitmapName = bitmapNameOf(kNumbers);
     state_.BitmapKind = kNumbers;
     state_.TwipsX = roundTwipsPerPixel(services_.screen.twipsPerPixelX());
