@@ -137,12 +137,16 @@ class Play:
             return found
         return [w for w in found if w.name() == title]
 
-    def wait_window(self, what, title, outer, untitled=False):
-        """Waits for a window of the program and for it to settle at `outer` on the screen."""
+    def wait_window(self, what, outer, title=None):
+        """Waits for a window of the program and for it to settle at `outer` on the screen.
+
+        Without a title: one of the notice bars, which have none.
+        """
+        titled = (MAIN_TITLE, NAME_ENTRY_TITLE, TABLE_TITLE, DIALOG_TITLE)
+
         def candidates():
-            if untitled:
-                return [w for w in self.windows() if w.name() not in
-                        (MAIN_TITLE, NAME_ENTRY_TITLE, TABLE_TITLE, DIALOG_TITLE)]
+            if title is None:
+                return [w for w in self.windows() if w.name() not in titled]
             return self.windows(title)
         try:
             window = wait_until(what, lambda: (candidates() or [None])[0])
@@ -208,8 +212,7 @@ class Play:
     # --- the steps
 
     def expect_notice_over_solved_board(self, main, step):
-        notice = self.wait_window("the solution notice", None, bar_outer(main.outer()),
-                                  untitled=True)
+        notice = self.wait_window("the solution notice", bar_outer(main.outer()))
         shot = self.settled(self.board_region())
         self.save(shot, step)
         if shot.ink(*notice.client()) < 50:
@@ -218,7 +221,7 @@ class Play:
 
     def start_up(self):
         print("start-up")
-        main = self.wait_window("the main window", MAIN_TITLE, MAIN_OUTER)
+        main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
         self.main = main
         left, top, _, _ = main.client()
         self.origin = (left, top)
@@ -283,8 +286,7 @@ class Play:
 
     def congratulations(self):
         print("solved: congratulations bar, name entry, top five")
-        bar = self.wait_window("the congratulations bar", None, bar_outer(self.main.outer()),
-                               untitled=True)
+        bar = self.wait_window("the congratulations bar", bar_outer(self.main.outer()))
         self.expect_sound("tada.wav")
         shot = self.settled(bar.client())
         self.save(shot, "solved-congratulations")
@@ -293,7 +295,7 @@ class Play:
 
     def name_entry(self):
         left, _, width, _ = self.main.outer()
-        entry = self.wait_window("the name entry", NAME_ENTRY_TITLE, (left, 170, width, 300))
+        entry = self.wait_window("the name entry", (left, 170, width, 300), NAME_ENTRY_TITLE)
         self.click_in(entry, NAME_BOX)
         self.session.type_text(PLAYER)
         self.save(self.settled(entry.outer()), "name-entry")
@@ -305,7 +307,7 @@ class Play:
 
     def top_five(self, wall_seconds):
         left, top, width, _ = self.main.outer()
-        table = self.wait_window("the top-five table", TABLE_TITLE, (left, top, width, 250))
+        table = self.wait_window("the top-five table", (left, top, width, 250), TABLE_TITLE)
         shot = self.settled(table.outer())
         self.save(shot, "top-five")
         self.expect_rows(table, shot, filled=1)
@@ -376,7 +378,7 @@ class Play:
         print(f"New Bitmap: {step}")
         self.click_in(self.main, MAIN_NEW_BITMAP)
         left, _, width, _ = self.main.outer()
-        dialog = self.wait_window("the New Bitmap dialog", DIALOG_TITLE, (left, 320, width, 150))
+        dialog = self.wait_window("the New Bitmap dialog", (left, 320, width, 150), DIALOG_TITLE)
         self.click_in(dialog, face_option)
         self.click_in(dialog, size_option)
         self.save(self.settled(dialog.outer()), f"{step}-dialog")
@@ -543,7 +545,10 @@ def main():
     print(f"work folder {work}")
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped by SIGTERM"))
 
-    layout = prepare_installation(args, work) if args.install_from else prepare_build_copy(args, work)
+    if args.install_from:
+        layout = prepare_installation(args, work)
+    else:
+        layout = prepare_build_copy(args, work)
     with XSession(work) as session:
         play = Play(args, session, work, layout)
         try:

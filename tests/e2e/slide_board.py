@@ -94,7 +94,8 @@ def solve(board, size, weight=2):
 def apply_move(board, size, tile):
     """The board after sliding `tile` into the blank; the tile must be next to the blank."""
     blank, cell = board.index(BLANK), board.index(tile)
-    if abs(blank - cell) not in (1, size) or (abs(blank - cell) == 1 and blank // size != cell // size):
+    same_row = blank // size == cell // size
+    if not (abs(blank - cell) == size or (abs(blank - cell) == 1 and same_row)):
         raise ValueError(f"tile {tile} is not next to the blank")
     following = list(board)
     following[blank], following[cell] = tile, BLANK
