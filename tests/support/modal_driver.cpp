@@ -30,14 +30,12 @@ bool ModalDriver::eventFilter(QObject* watched, QEvent* event) {
         auto run = it->run;
         actions_.erase(it);
         QPointer<QObject> target(watched);
-        // Runs once the window's own modal loop is going. A posted call rather than a
-        // zero timer: timers do not fire in a loop nested inside a timer's own callback.
-        QMetaObject::invokeMethod(
-            this,
-            [run, target] {
-                if (target) run(target.data());
-            },
-            Qt::QueuedConnection);
+        // Runs once the window's own modal loop is going. A short timer rather than a
+        // posted call or a zero timer: a loop nested deep inside event delivery may sleep
+        // through those until something else wakes it.
+        QTimer::singleShot(5, this, [run, target] {
+            if (target) run(target.data());
+        });
         break;
     }
     return false;

@@ -146,8 +146,7 @@ TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
     const int beforeLast = clicks.back();
     clicks.pop_back();
     for (int k : clicks) game.click(k);
-    // A clock that reads as no time: the solve qualifies for nothing, the chain ends at the bar.
-    game.form->minutesBox().setText("none");
+    leaveTheNameEmpty(game);
 
     game.driver.onShow<dialogs::Form4>([](dialogs::Form4& bar) { clickWidget(bar.okButton()); });
     // The last click waits in the queue and runs while the one before it lets pending
@@ -158,6 +157,7 @@ TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
 
     EXPECT_EQ(game.cells().back(), -1);
     EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form4"), 1);
+    EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form5"), 1) << "one qualification check";
     EXPECT_EQ(std::count(game.sound.played.begin(), game.sound.played.end(), "tada.wav"), 1);
 }
 
