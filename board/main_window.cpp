@@ -97,8 +97,11 @@ void Form1::createControls() {
 void Form1::load() {
     const std::string executable = services_.executable.path();
     const std::string folder = executable.substr(0, executable.rfind('/') + 1);
+    const bool keepBeside =
+        platform::isWritableFolder(folder) && !platform::isInstalledProgramFolder(folder);
+    // The data folder is made only when the best times are to live there.
     state_.IniFile =
-        bestTimesPath(executable, platform::isWritableFolder(folder), platform::playerDataFolder());
+        bestTimesPath(executable, keepBeside, keepBeside ? "" : platform::playerDataFolder());
     state_.BitmapName = bitmapNameOf(kNumbers);
     state_.BitmapKind = kNumbers;
     state_.TwipsX = roundTwipsPerPixel(services_.screen.twipsPerPixelX());

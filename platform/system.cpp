@@ -74,6 +74,11 @@ std::string playerDataFolder() {
     return folder.toStdString();
 }
 
+bool isInstalledProgramFolder(const std::string& folder) {
+    std::error_code error;
+    return std::filesystem::equivalent(folder, TILEWARP_BIN_DIR, error);
+}
+
 bool isWritableFolder(const std::string& folder) {
     return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }

@@ -48,5 +48,8 @@ QTimer* startTimer(QObject* owner, int intervalMs, std::function<void()> onTimer
 std::string playerDataFolder();
 // Whether a file could be created in the folder.
 bool isWritableFolder(const std::string& folder);
+// Whether the folder is the one the program is installed into (its players' data belongs
+// in their data folders, even where the administrator could write beside the program).
+bool isInstalledProgramFolder(const std::string& folder);
 
 }  // namespace platform
