@@ -35,8 +35,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps finds the Qt 6 and SDL2 runtime libraries the program links against.
+# dpkg-shlibdeps finds the Qt 6 runtime libraries the program links against. SDL2 is loaded
+# only when the first sound plays, so it cannot see that one: it is named here, from the
+# first version with SDL_GetTicks64.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18)")
 # The classic look names these fonts; without them Qt falls back to wider ones.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")
 include(CPack)

@@ -6,11 +6,74 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 namespace platform {
 
 namespace {
+
+// The SDL functions the service calls. The library is loaded at the first sound rather than
+// linked: it pulls some thirty further libraries in, which would slow every start-up.
+struct SdlLibrary {
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_LogSetOutputFunction) LogSetOutputFunction = nullptr;
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_RWFromFile) RWFromFile = nullptr;
+    decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&SDL_FreeWAV) FreeWAV = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_QueueAudio) QueueAudio = nullptr;
+    decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&SDL_GetTicks64) GetTicks64 = nullptr;
+    decltype(&SDL_Delay) Delay = nullptr;
+};
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when the library or one of its functions is missing.
+std::unique_ptr<SdlLibrary> openSdl() {
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) {
+        return nullptr;
+    }
+    auto sdl = std::make_unique<SdlLibrary>();
+    const bool complete = resolve(library, "SDL_SetHint", sdl->SetHint) &&
+                          resolve(library, "SDL_LogSetOutputFunction", sdl->LogSetOutputFunction) &&
+                          resolve(library, "SDL_InitSubSystem", sdl->InitSubSystem) &&
+                          resolve(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) &&
+                          resolve(library, "SDL_RWFromFile", sdl->RWFromFile) &&
+                          resolve(library, "SDL_LoadWAV_RW", sdl->LoadWAV_RW) &&
+                          resolve(library, "SDL_FreeWAV", sdl->FreeWAV) &&
+                          resolve(library, "SDL_OpenAudioDevice", sdl->OpenAudioDevice) &&
+                          resolve(library, "SDL_QueueAudio", sdl->QueueAudio) &&
+                          resolve(library, "SDL_GetQueuedAudioSize", sdl->GetQueuedAudioSize) &&
+                          resolve(library, "SDL_PauseAudioDevice", sdl->PauseAudioDevice) &&
+                          resolve(library, "SDL_CloseAudioDevice", sdl->CloseAudioDevice) &&
+                          resolve(library, "SDL_GetTicks64", sdl->GetTicks64) &&
+                          resolve(library, "SDL_Delay", sdl->Delay);
+    if (!complete) {
+        dlclose(library);
+        return nullptr;
+    }
+    return sdl;
+}
+
+// Loaded once for the whole program; every service shares it.
+const SdlLibrary* loadedSdl() {
+    static const std::unique_ptr<SdlLibrary> sdl = openSdl();
+    return sdl.get();
+}
+
+// The loaded library, once loadedSdl() has given one.
+const SdlLibrary& sdl() { return *loadedSdl(); }
 
 // Each sound opens the device with a buffer this small, so the tail after the queue runs
 // dry is short and the call returns soon after the sound has ended.
@@ -63,9 +126,7 @@ struct SdlSoundService::Sound {
     }
 };
 
-std::string installedDataFolder() {
-    return TILEWARP_DATA_DIR;
-}
+std::string installedDataFolder() { return TILEWARP_DATA_DIR; }
 
 std::vector<std::string> soundSearchFolders(const std::string& executablePath) {
     std::vector<std::string> folders;
@@ -91,12 +152,16 @@ SdlSoundService::SdlSoundService(std::vector<std::string> searchFolders)
 
 SdlSoundService::~SdlSoundService() {
     if (audioStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 void SdlSoundService::playAndWait(const std::string& bareName) {
     if (noDevice_ || !isBareSoundName(bareName)) {
+        return;
+    }
+    if (loadedSdl() == nullptr) {
+        noDevice_ = true;
         return;
     }
     const Sound* sound = findSound(bareName);
@@ -116,11 +181,12 @@ const SdlSoundService::Sound* SdlSoundService::findSound(const std::string& bare
         auto sound = std::make_unique<Sound>();
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV(path.c_str(), &sound->spec, &buffer, &length) == nullptr) {
+        if (sdl().LoadWAV_RW(sdl().RWFromFile(path.c_str(), "rb"), 1, &sound->spec, &buffer,
+                             &length) == nullptr) {
             continue;
         }
         sound->samples.assign(buffer, buffer + length);
-        SDL_FreeWAV(buffer);
+        sdl().FreeWAV(buffer);
         if (sound->spec.freq <= 0 || bytesPerFrame(sound->spec) == 0) {
             continue;
         }
@@ -135,11 +201,11 @@ bool SdlSoundService::startAudio() {
     }
     // Without this hint SDL installs its own SIGINT and SIGTERM handlers, and the game would
     // no longer stop on Ctrl+C or a plain kill.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tilewarp");
-    SDL_LogSetOutputFunction(discardSdlMessage, nullptr);
+    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tilewarp");
+    sdl().LogSetOutputFunction(discardSdlMessage, nullptr);
     silenceAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
         noDevice_ = true;
         return false;
     }
@@ -154,24 +220,24 @@ void SdlSoundService::play(const Sound& sound) {
     wanted.userdata = nullptr;
     SDL_AudioSpec obtained{};
     // No allowed changes: SDL converts the sound's own format to whatever the hardware takes.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    const SDL_AudioDeviceID device = sdl().OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) {
         noDevice_ = true;
         return;
     }
-    if (SDL_QueueAudio(device, sound.samples.data(), static_cast<Uint32>(sound.samples.size())) ==
+    if (sdl().QueueAudio(device, sound.samples.data(), static_cast<Uint32>(sound.samples.size())) ==
         0) {
-        SDL_PauseAudioDevice(device, 0);
+        sdl().PauseAudioDevice(device, 0);
         const Uint32 bufferMs = millisecondsFor(obtained.samples, obtained.freq);
-        const Uint64 deadline = SDL_GetTicks64() + sound.lengthMs() + kStallAllowanceMs;
+        const Uint64 deadline = sdl().GetTicks64() + sound.lengthMs() + kStallAllowanceMs;
         // The queue runs dry when the last buffer has been handed to the device; that buffer
         // still has to sound before the device may close.
-        while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks64() < deadline) {
-            SDL_Delay(bufferMs);
+        while (sdl().GetQueuedAudioSize(device) > 0 && sdl().GetTicks64() < deadline) {
+            sdl().Delay(bufferMs);
         }
-        SDL_Delay(bufferMs);
+        sdl().Delay(bufferMs);
     }
-    SDL_CloseAudioDevice(device);
+    sdl().CloseAudioDevice(device);
 }
 
 }  // namespace platform

@@ -24,11 +24,12 @@ bool isBareSoundName(const std::string& name);
 // Plays through the default audio device, opened for each sound and closed after it. The
 // audio system is started on the first sound, not before. The first folder, in the order
 // given, that holds a loadable WAV of the name supplies the sound; loaded sounds are kept.
-// Nothing is ever printed: a missing or unloadable file, a name that is not bare, or no
-// audio device make the call return at once, and after the first device that fails to open
-// every later call returns at once.
+// The SDL library itself is loaded at the first sound too, and a machine without it has no
+// audio device. Nothing is ever printed: a missing or unloadable file, a name that is not
+// bare, or no audio device make the call return at once, and after the first device that
+// fails to open every later call returns at once.
 class SdlSoundService : public SoundService {
-  public:
+public:
     explicit SdlSoundService(std::vector<std::string> searchFolders);
     ~SdlSoundService() override;
     SdlSoundService(const SdlSoundService&) = delete;
@@ -36,7 +37,7 @@ class SdlSoundService : public SoundService {
 
     void playAndWait(const std::string& bareName) override;
 
-  private:
+private:
     struct Sound;
 
     const Sound* findSound(const std::string& bareName);
