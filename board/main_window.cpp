@@ -86,10 +86,10 @@ void Form1::createControls() {
     setTabOrder(Reset, Text1);
     setTabOrder(Text1, Text2);
 
-    Btn1 = QImage(":/Btn1.bmp");
-    Btn2 = QImage(":/Btn2.bmp");
-    Santa = QImage(":/Santa.bmp");
-    Bolts = QImage(":/Bolts.bmp");
+    Btn1 = platform::loadPicture(":/Btn1.bmp", "bmp");
+    Btn2 = platform::loadPicture(":/Btn2.bmp", "bmp");
+    Santa = platform::loadPicture(":/Santa.bmp", "bmp");
+    Bolts = platform::loadPicture(":/Bolts.bmp", "bmp");
 
     Timer1 = platform::startTimer(this, 1000, [this] { clockTick(); });
 }

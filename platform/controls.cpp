@@ -1,7 +1,7 @@
 // The small controls of the game's windows, on top of Qt's own.
 #include "platform/controls.h"
 
-#include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPixmap>
 
@@ -36,9 +36,16 @@ QLabel* makeImage(const QImage& picture, QWidget* parent) {
     return image;
 }
 
+QImage loadPicture(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage programIcon() {
-    QImage icon(":/tilewarp.ico");
-    return icon.isNull() ? QImage(":/icons/tilewarp-32.png") : icon;
+    // The 32-pixel PNG is the icon file's picture, pixel for pixel; Qt reads PNG itself,
+    // while the icon file would need its plugin.
+    return loadPicture(":/icons/tilewarp-32.png", "png");
 }
 
 }  // namespace platform

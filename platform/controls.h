@@ -27,6 +27,10 @@ public:
 // An image control showing a picture at its natural size.
 QLabel* makeImage(const QImage& picture, QWidget* parent);
 
+// A picture compiled into the program, read as the format named ("bmp", "png"). Naming it
+// spares the guess that would first load every image-format plugin Qt has.
+QImage loadPicture(const QString& path, const char* format);
+
 // The program's icon, as the windows and images show it.
 QImage programIcon();
 
