@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "board/main_window.h"
+#include "platform/display.h"
 #include "platform/look.h"
 #include "platform/sdl_sound.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
+    platform::preferX11WhereOffered();
     QApplication app(argc, argv);
     QApplication::setApplicationName("tilewarp");
     QApplication::setDesktopFileName("tilewarp");
