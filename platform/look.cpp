@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "platform/twips.h"
+
 namespace platform {
 
 namespace {
@@ -33,7 +35,7 @@ void applyClassicLook(QApplication& app) {
     QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Liberation Sans"});
     if (QStyle* style = QStyleFactory::create("Windows")) app.setStyle(style);
     app.setPalette(classicPalette());
-    QFont base("MS Sans Serif");
+    QFont base(installedFamily("MS Sans Serif"));
     base.setPointSizeF(8.25);
     app.setFont(base);
 }

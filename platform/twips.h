@@ -41,4 +41,9 @@ QColor toQColor(Colour colour);
 QFont msSansSerif(double points, bool bold);
 QFont verdana(double points, bool bold);
 
+// The family a named font is drawn in: the font itself where it is installed, else the
+// first installed of its substitutes, the one Qt would pick. Asking for that family spares
+// Qt a costly search, through fontconfig, for fonts to stand in for a missing one.
+QString installedFamily(const QString& family);
+
 }  // namespace platform
