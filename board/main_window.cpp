@@ -86,8 +86,9 @@ void Form1::createControls() {
     setTabOrder(Reset, Text1);
     setTabOrder(Text1, Text2);
 
-    Btn1 = platform::loadPicture(":/Btn1.bmp", "bmp");
-    Btn2 = platform::loadPicture(":/Btn2.bmp", "bmp");
+    // Every text face starts as a copy of a blank tile.
+    Btn1 = platform::inDrawingFormat(platform::loadPicture(":/Btn1.bmp", "bmp"));
+    Btn2 = platform::inDrawingFormat(platform::loadPicture(":/Btn2.bmp", "bmp"));
     Santa = platform::loadPicture(":/Santa.bmp", "bmp");
     Bolts = platform::loadPicture(":/Bolts.bmp", "bmp");
 

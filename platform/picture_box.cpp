@@ -10,6 +10,14 @@
 
 namespace platform {
 
+namespace {
+
+constexpr QImage::Format kDrawingFormat = QImage::Format_RGB32;
+
+}  // namespace
+
+QImage inDrawingFormat(const QImage& picture) { return picture.convertToFormat(kDrawingFormat); }
+
 PictureBox::PictureBox(QWidget* parent, int index) : QWidget(parent), index_(index) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,7 +43,7 @@ void PictureBox::growDrawing() {
     // a later, larger size shows the old drawing again.
     const QSize wanted = drawing_.size().expandedTo(size());
     if (wanted == drawing_.size()) return;
-    QImage grown(wanted, QImage::Format_RGB32);
+    QImage grown(wanted, kDrawingFormat);
     grown.fill(toQColor(backColour_));
     if (!drawing_.isNull()) {
         QPainter painter(&grown);

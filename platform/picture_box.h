@@ -81,6 +81,10 @@ private:
     QImage drawing_;
 };
 
+// The picture in the format the boxes keep their drawings in. Painting a picture of any
+// other format converts every pixel each time; this one is copied row by row.
+QImage inDrawingFormat(const QImage& picture);
+
 // A control array of picture boxes: element 0 is designed; load(i) makes element i hidden,
 // with element 0's settings. Clicks of every element reach one handler with the index.
 class PictureBoxArray {
