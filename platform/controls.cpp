@@ -44,8 +44,9 @@ QImage loadPicture(const QString& path, const char* format) {
 
 QImage programIcon() {
     // The 32-pixel PNG is the icon file's picture, pixel for pixel; Qt reads PNG itself,
-    // while the icon file would need its plugin.
-    return loadPicture(":/icons/tilewarp-32.png", "png");
+    // while the icon file would need its plugin. Read once: every notice shows the icon.
+    static const QImage icon = loadPicture(":/icons/tilewarp-32.png", "png");
+    return icon;
 }
 
 }  // namespace platform
