@@ -89,8 +89,8 @@ Uint32 millisecondsFor(Uint32 frames, int frequency) {
         static_cast<Uint64>(frequency));
 }
 
-Uint32 bytesPerFrame(const SDL_AudioSpec& spec) {
-    return static_cast<Uint32>(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
+Uint32 bytesPerFrame(const SDL_AudioSpec& layout) {
+    return static_cast<Uint32>(SDL_AUDIO_BITSIZE(layout.format) / 8 * layout.channels);
 }
 
 void discardSdlMessage(void*, int, SDL_LogPriority, const char*) {}
@@ -117,12 +117,12 @@ void silenceAlsa() {
 }  // namespace
 
 struct SdlSoundService::Sound {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     std::vector<Uint8> samples;
 
     Uint32 lengthMs() const {
-        return millisecondsFor(static_cast<Uint32>(samples.size()) / bytesPerFrame(spec),
-                               spec.freq);
+        return millisecondsFor(static_cast<Uint32>(samples.size()) / bytesPerFrame(layout),
+                               layout.freq);
     }
 };
 
@@ -181,13 +181,13 @@ const SdlSoundService::Sound* SdlSoundService::findSound(const std::string& bare
         auto sound = std::make_unique<Sound>();
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (sdl().LoadWAV_RW(sdl().RWFromFile(path.c_str(), "rb"), 1, &sound->spec, &buffer,
+        if (sdl().LoadWAV_RW(sdl().RWFromFile(path.c_str(), "rb"), 1, &sound->layout, &buffer,
                              &length) == nullptr) {
             continue;
         }
         sound->samples.assign(buffer, buffer + length);
         sdl().FreeWAV(buffer);
-        if (sound->spec.freq <= 0 || bytesPerFrame(sound->spec) == 0) {
+        if (sound->layout.freq <= 0 || bytesPerFrame(sound->layout) == 0) {
             continue;
         }
         return loaded_.emplace(bareName, std::move(sound)).first->second.get();
@@ -214,7 +214,7 @@ bool SdlSoundService::startAudio() {
 }
 
 void SdlSoundService::play(const Sound& sound) {
-    SDL_AudioSpec wanted = sound.spec;
+    SDL_AudioSpec wanted = sound.layout;
     wanted.samples = kBufferSamples;
     wanted.callback = nullptr;
     wanted.userdata = nullptr;
