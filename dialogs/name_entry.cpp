@@ -33,8 +33,7 @@ Form5::Form5(board::Form1& main)
       main_(main) {
     setWindowTitle("One of the Best");
 
-    QLabel* image = platform::makeImage(platform::programIcon(), this);
-    placeTwips(*image, 2760, 150, 480, 480);
+    platform::makeIconImage(this, 2760, 150);
     auto* intro = makeLabel(
         this, "Your solving time is one of the five best for the bitmap:", Qt::AlignLeft, true);
     placeTwips(*intro, 2130, 840, 1785, 705);

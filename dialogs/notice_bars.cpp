@@ -15,12 +15,6 @@ namespace {
 
 using platform::placeTwips;
 
-QLabel* makeIcon(QWidget* parent, double left, double top) {
-    QLabel* icon = platform::makeImage(platform::programIcon(), parent);
-    placeTwips(*icon, left, top, 480, 480);
-    return icon;
-}
-
 platform::CommandButton* makeOk(QWidget* parent) {
     auto* ok = new platform::CommandButton("Ok", parent);
     ok->setFont(platform::msSansSerif(8.25, true));
@@ -38,7 +32,7 @@ NoticeBar::NoticeBar(board::Form1& main)
     setPalette(grey);
 }
 
-void NoticeBar::addControls(QPushButton* ok, QLabel* message, QLabel*) {
+void NoticeBar::addControls(QPushButton* ok, QLabel* message) {
     ok_ = ok;
     message_ = message;
     ok_->setFocusPolicy(Qt::StrongFocus);
@@ -64,7 +58,8 @@ Form2::Form2(board::Form1& main) : NoticeBar(main) {
         this, true);
     label->setFont(platform::msSansSerif(8.25, true));
     placeTwips(*label, 570, 90, 4455, 615);
-    addControls(ok, label, makeIcon(this, 60, 90));
+    platform::makeIconImage(this, 60, 90);
+    addControls(ok, label);
     connect(ok, &QPushButton::clicked, this, [this] { unload(); });
 }
 
@@ -74,7 +69,8 @@ Form4::Form4(board::Form1& main) : NoticeBar(main) {
     auto* label = new platform::Label("Congratulations!!  You solved it!!", this);
     label->setFont(platform::msSansSerif(9.75, true));
     placeTwips(*label, 930, 180, 3525, 315);
-    addControls(ok, label, makeIcon(this, 210, 90));
+    platform::makeIconImage(this, 210, 90);
+    addControls(ok, label);
     connect(ok, &QPushButton::clicked, this, [this] {
         unload();
         runQualificationCheck(main_);

@@ -24,7 +24,7 @@ public:
 protected:
     void load() override;
     void showEvent(QShowEvent* event) override;
-    void addControls(QPushButton* ok, QLabel* message, QLabel* icon);
+    void addControls(QPushButton* ok, QLabel* message);
 
     board::Form1& main_;
 

@@ -107,8 +107,7 @@ Form6::Form6(board::Form1& main)
 
     auto* intro = makeLabel(this, "Top Five solving times for the bitmap:", true);
     placeTwips(*intro, 1230, 540, 2115, 465);
-    QLabel* image = platform::makeImage(platform::programIcon(), this);
-    placeTwips(*image, 4830, 630, 480, 480);
+    platform::makeIconImage(this, 4830, 630);
     Bname = makeLabel(this, "");
     Bname->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placeTwips(*Bname, 120, 1050, 4425, 345);

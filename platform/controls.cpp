@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
+#include "platform/twips.h"
+
 namespace platform {
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
@@ -29,10 +31,11 @@ Label::Label(const QString& caption, QWidget* parent, bool wordWrap) : QLabel(ca
     setIndent(0);
 }
 
-QLabel* makeImage(const QImage& picture, QWidget* parent) {
+QLabel* makeIconImage(QWidget* parent, double left, double top) {
     auto* image = new QLabel(parent);
-    image->setPixmap(QPixmap::fromImage(picture));
+    image->setPixmap(QPixmap::fromImage(programIcon()));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(*image, left, top, 480, 480);
     return image;
 }
 

@@ -24,8 +24,8 @@ public:
     Label(const QString& caption, QWidget* parent, bool wordWrap = false);
 };
 
-// An image control showing a picture at its natural size.
-QLabel* makeImage(const QImage& picture, QWidget* parent);
+// The image control that shows the program icon on the small windows, at (left, top) twips.
+QLabel* makeIconImage(QWidget* parent, double left, double top);
 
 // A picture compiled into the program, read as the format named ("bmp", "png"). Naming it
 // spares the guess that would first load every image-format plugin Qt has.
