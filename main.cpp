@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     platform::ProcExecutablePath executable;
     platform::SdlSoundService sound(platform::soundSearchFolders(executable.path()));
 
-    board::GameState state;
-    board::Form1 main(state, {screen, random, sound, executable});
+    rules::GameState state;
+    board::MainWindow main(state, {screen, random, sound, executable});
     main.showModeless();
     if (main.isUnloaded()) return 0;
     return app.exec();

@@ -1,6 +1,8 @@
 // The tiles' faces: a text printed over a blank raised tile, or a square of a picture.
 #include "board/faces.h"
 
+#include "rules/game_state.h"
+
 namespace board {
 
 QString numberText(int tile) { return " " + QString::number(tile + 1); }
@@ -20,7 +22,7 @@ void drawTextFace(platform::PictureBox& tile, const QImage& background, const QS
 }
 
 TextFaceDivisors textFaceDivisors(int tileCount) {
-    if (tileCount == 15) return {3, 5, 3};
+    if (tileCount == rules::kTilesFourByFour) return {3, 5, 3};
     return {4, 7, 4};
 }
 

@@ -6,7 +6,8 @@
 #include <QPaintEvent>
 #include <memory>
 
-#include "board/state.h"
+#include "dialogs/dialog_host.h"
+#include "rules/game_state.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/services.h"
@@ -26,26 +27,35 @@ struct GameServices {
     platform::ExecutablePath& executable;
 };
 
-class Form1 : public platform::Form {
+class MainWindow : public platform::Form, public dialogs::DialogHost {
     Q_OBJECT
 public:
-    Form1(GameState& state, GameServices services);
+    MainWindow(rules::GameState& state, GameServices services);
 
-    GameState& state() { return state_; }
     GameServices& services() { return services_; }
 
-    platform::PictureBox& tile(int index) { return Btn[index]; }
-    QLineEdit& minutesBox() { return *Text1; }
-    QLineEdit& secondsBox() { return *Text2; }
-    QPushButton& newBitmapButton() { return *Newb; }
-    QPushButton& resetButton() { return *Reset; }
-    QPushButton& exitButton() { return *Exitit; }
+    platform::PictureBox& tile(int index) { return tiles_[index]; }
+    QLineEdit& minutesBox() { return *minutesBox_; }
+    QLineEdit& secondsBox() { return *secondsBox_; }
+    QPushButton& newBitmapButton() { return *newBitmapButton_; }
+    QPushButton& resetButton() { return *resetButton_; }
+    QPushButton& exitButton() { return *exitButton_; }
 
     // The pictures the faces are drawn from.
-    const QImage& blankTile100() const { return Btn1; }
-    const QImage& blankTile80() const { return Btn2; }
-    const QImage& santaPicture() const { return Santa; }
-    const QImage& boltsPicture() const { return Bolts; }
+    const QImage& blankTile100() const { return blankTile100_; }
+    const QImage& blankTile80() const { return blankTile80_; }
+    const QImage& santaPicture() const { return santaPicture_; }
+    const QImage& boltsPicture() const { return boltsPicture_; }
+
+    // What the small windows see.
+    rules::GameState& state() override { return state_; }
+    QWidget& hostWindow() override { return *this; }
+    double leftTwips() const override { return Form::leftTwips(); }
+    double topTwips() const override { return Form::topTwips(); }
+    double outerWidthTwips() const override { return Form::outerWidthTwips(); }
+    std::string minutesText() const override;
+    std::string secondsText() const override;
+    void clearTileDrawings() override;
 
     // The handlers of the window's events.
     void tileClicked(int index);
@@ -55,10 +65,10 @@ public:
     void exitGame();
 
     // Opens a game: the solution notice, then the scramble.
-    void StartNewGame();
+    void startNewGame();
 
     // Puts tile k on the cell (x, y) with the current tile size.
-    void PlaceTile(int k, int16_t x, int16_t y);
+    void placeTile(int k, int16_t x, int16_t y);
 
 protected:
     void load() override;
@@ -68,29 +78,29 @@ private:
     void createControls();
     void placeControls();
     void drawStartFaces();
-    void Scramble();
+    void scramble();
     bool checkSolved();
     void announceSolution();
 
-    GameState& state_;
+    rules::GameState& state_;
     GameServices services_;
     // A move made by a click that ran inside another click's pending events: the later
     // move's check is the one that counts.
     unsigned moveSerial_ = 0;
 
-    platform::PictureBoxArray Btn;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Newb = nullptr;
-    QPushButton* Reset = nullptr;
-    QPushButton* Exitit = nullptr;
-    QTimer* Timer1 = nullptr;
-    QImage Btn1;
-    QImage Btn2;
-    QImage Santa;
-    QImage Bolts;
+    platform::PictureBoxArray tiles_;
+    QLineEdit* minutesBox_ = nullptr;
+    QLineEdit* secondsBox_ = nullptr;
+    QLabel* minutesLabel_ = nullptr;
+    QLabel* secondsLabel_ = nullptr;
+    QPushButton* newBitmapButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
+    QImage blankTile100_;
+    QImage blankTile80_;
+    QImage santaPicture_;
+    QImage boltsPicture_;
 };
 
 }  // namespace board

@@ -2,22 +2,24 @@
 #include <QLineEdit>
 
 #include "board/faces.h"
-#include "board/geometry.h"
+#include "rules/geometry.h"
 #include "board/main_window.h"
-#include "dialogs/new_bitmap_dialog.h"
+#include "dialogs/dialogs.h"
+#include "platform/twips.h"
 
 namespace board {
 
 namespace {
 
-void drawTextFaces(Form1& main) {
-    GameState& state = main.state();
-    const bool numbers = state.BitmapKind == kNumbers;
-    state.BitmapName = bitmapNameOf(numbers ? kNumbers : kLetters);
+void drawTextFaces(MainWindow& main) {
+    rules::GameState& state = main.state();
+    const bool numbers = state.BitmapKind == rules::kNumbers;
+    state.BitmapName = rules::bitmapNameOf(numbers ? rules::kNumbers : rules::kLetters);
     const TextFaceDivisors divisors = textFaceDivisors(state.TileCount);
-    const QImage& background = state.TileCount == 15 ? main.blankTile100() : main.blankTile80();
-    layOutHomeCells(state, main.outerWidthTwips(), [&](int i) {
-        main.PlaceTile(i, state.HomeX[i], state.HomeY[i]);
+    const QImage& background =
+        state.TileCount == rules::kTilesFourByFour ? main.blankTile100() : main.blankTile80();
+    rules::layOutHomeCells(state, main.outerWidthTwips(), [&](int i) {
+        main.placeTile(i, state.HomeX[i], state.HomeY[i]);
         platform::PictureBox& tile = main.tile(i);
         tile.setAutoSize(false);
         const int across = numbers && i > 8 ? divisors.acrossFromNumberTen : divisors.across;
@@ -27,13 +29,13 @@ void drawTextFaces(Form1& main) {
     });
 }
 
-void drawPictureFaces(Form1& main) {
-    GameState& state = main.state();
-    const bool bolts = state.BitmapKind == kBolts;
-    state.BitmapName = bitmapNameOf(bolts ? kBolts : kSanta);
+void drawPictureFaces(MainWindow& main) {
+    rules::GameState& state = main.state();
+    const bool bolts = state.BitmapKind == rules::kBolts;
+    state.BitmapName = rules::bitmapNameOf(bolts ? rules::kBolts : rules::kSanta);
     const QImage& picture = bolts ? main.boltsPicture() : main.santaPicture();
-    layOutHomeCells(state, main.outerWidthTwips(), [&](int i) {
-        main.PlaceTile(i, state.HomeX[i], state.HomeY[i]);
+    rules::layOutHomeCells(state, main.outerWidthTwips(), [&](int i) {
+        main.placeTile(i, state.HomeX[i], state.HomeY[i]);
         platform::PictureBox& tile = main.tile(i);
         tile.setAutoSize(false);
         tile.show();
@@ -45,22 +47,24 @@ void drawPictureFaces(Form1& main) {
 
 }  // namespace
 
-void Form1::newBitmap() {
-    state_.NewOk = 0;
+void MainWindow::newBitmap() {
+    state_.NewBitmapOk = 0;
     dialogs::showNewBitmapDialog(*this);
-    if (state_.NewOk == 0) return;
-    state_.TileCount = isFourByFour(state_) ? 15 : 24;
-    if (state_.BitmapKind == kNumbers || state_.BitmapKind == kLetters) {
+    if (state_.NewBitmapOk == 0) return;
+    state_.TileCount = rules::isFourByFour(state_, platform::twipsPerPixelX())
+                           ? rules::kTilesFourByFour
+                           : rules::kTilesFiveByFive;
+    if (state_.BitmapKind == rules::kNumbers || state_.BitmapKind == rules::kLetters) {
         drawTextFaces(*this);
     } else {
         drawPictureFaces(*this);
     }
-    for (int i = state_.TileCount; i <= 23; ++i) Btn[i].hide();
+    for (int i = state_.TileCount; i < rules::kMostTiles; ++i) tiles_[i].hide();
     state_.Running = 0;
-    Text1->setText("0");
-    Text2->setText("0");
+    minutesBox_->setText("0");
+    secondsBox_->setText("0");
     showModeless();
-    StartNewGame();
+    startNewGame();
 }
 
 }  // namespace board

@@ -1,28 +1,29 @@
-// Play on the main window: tile clicks, the clock, new games and Reset Puzzle.
+// Play on the main window: tile clicks, the clock, new games and resetButton_ Puzzle.
 #include <QLineEdit>
 #include <cmath>
 
-#include "board/clock.h"
-#include "board/geometry.h"
+#include "rules/clock.h"
+#include "rules/geometry.h"
 #include "board/main_window.h"
-#include "board/moves.h"
-#include "board/scramble.h"
-#include "dialogs/notice_bars.h"
+#include "rules/moves.h"
+#include "rules/scramble.h"
+#include "dialogs/dialogs.h"
 #include "platform/system.h"
+#include "platform/twips.h"
 
 namespace board {
 
-void Form1::tileClicked(int k) {
+void MainWindow::tileClicked(int k) {
     if (state_.Running == 0) state_.Running = 1;
-    platform::PictureBox& tile = Btn[k];
+    platform::PictureBox& tile = tiles_[k];
     const double left = tile.left();
     const double top = tile.top();
     const int16_t blankX = state_.HomeX[state_.TileCount];
     const int16_t blankY = state_.HomeY[state_.TileCount];
-    if (!touchesBlank(left, top, blankX, blankY, state_.TileWidth, state_.TileHeight)) return;
+    if (!rules::touchesBlank(left, top, blankX, blankY, state_.TileWidth, state_.TileHeight)) return;
 
-    state_.HomeX[state_.TileCount] = saturate16(std::lround(left));
-    state_.HomeY[state_.TileCount] = saturate16(std::lround(top));
+    state_.HomeX[state_.TileCount] = rules::saturate16(std::lround(left));
+    state_.HomeY[state_.TileCount] = rules::saturate16(std::lround(top));
     tile.moveTo(blankX, blankY);
     const unsigned thisMove = ++moveSerial_;
     platform::doEvents();
@@ -33,51 +34,53 @@ void Form1::tileClicked(int k) {
     if (checkSolved()) announceSolution();
 }
 
-bool Form1::checkSolved() {
-    return isSolved(
+bool MainWindow::checkSolved() {
+    return rules::isSolved(
         state_.TileCount, state_.TileWidth, state_.TileHeight,
         [this](int j) {
-            return TilePosition{Btn[j].left(), Btn[j].top()};
+            return rules::TilePosition{tiles_[j].left(), tiles_[j].top()};
         },
         [this] { return outerWidthTwips(); });
 }
 
-void Form1::announceSolution() {
+void MainWindow::announceSolution() {
     state_.Running = 0;
     services_.sound.playAndWait("tada.wav");
     dialogs::showCongratulations(*this);
 }
 
-void Form1::clockTick() {
+void MainWindow::clockTick() {
     if (state_.Running != 1) return;
-    const auto minutes = parseInt16(Text1->text().toStdString());
-    const auto seconds = parseInt16(Text2->text().toStdString());
+    const auto minutes = rules::parseInt16(minutesBox_->text().toStdString());
+    const auto seconds = rules::parseInt16(secondsBox_->text().toStdString());
     if (!minutes || !seconds) return;  // a box the player has edited into no number
-    const auto next = tick({*minutes, *seconds});
+    const auto next = rules::tick({*minutes, *seconds});
     if (!next) return;
-    Text1->setText(QString::fromStdString(clockText(next->minutes)));
-    Text2->setText(QString::fromStdString(clockText(next->seconds)));
+    minutesBox_->setText(QString::fromStdString(rules::clockText(next->minutes)));
+    secondsBox_->setText(QString::fromStdString(rules::clockText(next->seconds)));
 }
 
-void Form1::Scramble() {
+void MainWindow::scramble() {
     services_.random.seedFromTimeOfDay();
     const float draw = services_.random.next();
-    fillStartCells(state_, startIndex(draw, isFourByFour(state_)));
+    const rules::TwipsScale twips{platform::twipsPerPixelX(), platform::twipsPerPixelY()};
+    rules::fillStartCells(state_, rules::startIndex(draw, rules::isFourByFour(state_, twips.x)),
+                          twips);
 }
 
-void Form1::StartNewGame() {
+void MainWindow::startNewGame() {
     dialogs::showSolutionNotice(*this);
-    Scramble();
-    for (int t = 0; t < state_.TileCount; ++t) PlaceTile(t, state_.MixX[t], state_.MixY[t]);
+    scramble();
+    for (int t = 0; t < state_.TileCount; ++t) placeTile(t, state_.StartX[t], state_.StartY[t]);
 }
 
-void Form1::resetPuzzle() {
-    layOutHomeCells(state_, outerWidthTwips(),
-                    [this](int i) { PlaceTile(i, state_.HomeX[i], state_.HomeY[i]); });
+void MainWindow::resetPuzzle() {
+    rules::layOutHomeCells(state_, outerWidthTwips(),
+                    [this](int i) { placeTile(i, state_.HomeX[i], state_.HomeY[i]); });
     state_.Running = 0;
-    Text1->setText("0");
-    Text2->setText("0");
-    StartNewGame();
+    minutesBox_->setText("0");
+    secondsBox_->setText("0");
+    startNewGame();
 }
 
 }  // namespace board

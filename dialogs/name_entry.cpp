@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "board/main_window.h"
 #include "dialogs/top_five.h"
 #include "platform/controls.h"
+#include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
 
 namespace dialogs {
@@ -28,53 +28,53 @@ platform::Label* makeLabel(QWidget* parent, const QString& caption, Qt::Alignmen
 
 }  // namespace
 
-Form5::Form5(board::Form1& main)
-    : platform::Form(&main, platform::FormBorder::FixedNoControls, platform::CloseRequest::Ignore),
-      main_(main) {
+NameEntry::NameEntry(DialogHost& host)
+    : platform::Form(&host.hostWindow(), platform::FormBorder::FixedNoControls, platform::CloseRequest::Ignore),
+      host_(host) {
     setWindowTitle("One of the Best");
 
     platform::makeIconImage(this, 2760, 150);
     auto* intro = makeLabel(
         this, "Your solving time is one of the five best for the bitmap:", Qt::AlignLeft, true);
     placeTwips(*intro, 2130, 840, 1785, 705);
-    Bname = makeLabel(this, "", Qt::AlignHCenter);
-    placeTwips(*Bname, 240, 1500, 5505, 345);
+    bitmapLabel_ = makeLabel(this, "", Qt::AlignHCenter);
+    placeTwips(*bitmapLabel_, 240, 1500, 5505, 345);
     auto* ask = makeLabel(this, "Please enter your name:", Qt::AlignHCenter);
     placeTwips(*ask, 1860, 1980, 2355, 345);
 
-    Text1 = new QLineEdit(this);
-    Text1->setFont(windowFont());
-    Text1->setMaxLength(std::numeric_limits<int>::max());
-    placeTwips(*Text1, 1950, 2340, 2115, 345);
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setFont(windowFont());
+    nameBox_->setMaxLength(std::numeric_limits<int>::max());
+    placeTwips(*nameBox_, 1950, 2340, 2115, 345);
 
-    Ok = new platform::CommandButton("Ok", this);
-    Ok->setFont(windowFont());
-    placeTwips(*Ok, 2400, 2940, 1185, 555);
-    connect(Ok, &QPushButton::clicked, this, &Form5::okClicked);
+    okButton_ = new platform::CommandButton("Ok", this);
+    okButton_->setFont(windowFont());
+    placeTwips(*okButton_, 2400, 2940, 1185, 555);
+    connect(okButton_, &QPushButton::clicked, this, &NameEntry::okClicked);
 
-    setTabOrder(Text1, Ok);
+    setTabOrder(nameBox_, okButton_);
 }
 
-void Form5::load() {
-    const board::GameState& state = main_.state();
-    moveOuter(main_.leftTwips(), state.TwipsY * 170, main_.outerWidthTwips(), state.TwipsY * 300);
-    Bname->setText(QString::fromStdString(state.BitmapName));
+void NameEntry::load() {
+    const rules::GameState& state = host_.state();
+    moveOuter(host_.leftTwips(), platform::twipsPerPixelY() * 170, host_.outerWidthTwips(), platform::twipsPerPixelY() * 300);
+    bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
 }
 
-void Form5::showEvent(QShowEvent* event) {
+void NameEntry::showEvent(QShowEvent* event) {
     platform::Form::showEvent(event);
-    Text1->setFocus();
+    nameBox_->setFocus();
 }
 
-void Form5::okClicked() {
-    main_.state().PlayerName = Text1->text().toStdString();
+void NameEntry::okClicked() {
+    host_.state().PlayerName = nameBox_->text().toStdString();
     unload();
     // An empty name records nothing.
-    if (!main_.state().PlayerName.empty()) showTopFive(main_);
+    if (!host_.state().PlayerName.empty()) showTopFive(host_);
 }
 
-void showNameEntry(board::Form1& main) {
-    Form5 entry(main);
+void showNameEntry(DialogHost& host) {
+    NameEntry entry(host);
     entry.showModal();
 }
 

@@ -2,26 +2,23 @@
 // top-five table.
 #pragma once
 
+#include "dialogs/dialog_host.h"
 #include "platform/form.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace board {
-class Form1;
-}
-
 namespace dialogs {
 
-class Form5 : public platform::Form {
+class NameEntry : public platform::Form {
     Q_OBJECT
 public:
-    explicit Form5(board::Form1& main);
+    explicit NameEntry(DialogHost& host);
 
-    QLineEdit& nameBox() { return *Text1; }
-    QPushButton& okButton() { return *Ok; }
-    QLabel& bitmapLabel() { return *Bname; }
+    QLineEdit& nameBox() { return *nameBox_; }
+    QPushButton& okButton() { return *okButton_; }
+    QLabel& bitmapLabel() { return *bitmapLabel_; }
 
 protected:
     void load() override;
@@ -30,13 +27,13 @@ protected:
 private:
     void okClicked();
 
-    board::Form1& main_;
-    QLabel* Bname = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Ok = nullptr;
+    DialogHost& host_;
+    QLabel* bitmapLabel_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 // Shows the name entry modally; returns once it and any top-five table it opened are closed.
-void showNameEntry(board::Form1& main);
+void showNameEntry(DialogHost& host);
 
 }  // namespace dialogs

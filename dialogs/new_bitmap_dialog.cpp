@@ -1,14 +1,14 @@
 // The New Bitmap dialog: the player picks the tiles' face and the board size. It reports
-// back only through the game state: NewOk, BitmapKind, TileWidth and TileHeight.
+// back only through the game state: NewBitmapOk, BitmapKind, TileWidth and TileHeight.
 #include "dialogs/new_bitmap_dialog.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "board/main_window.h"
-#include "board/state.h"
+#include "rules/game_state.h"
 #include "platform/controls.h"
+#include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
 
 namespace dialogs {
@@ -17,7 +17,7 @@ namespace {
 
 using platform::placeTwips;
 
-// The controls' extent, in twips: the right edge of the buttons, the bottom of Frame1.
+// The controls' extent, in twips: the right edge of the buttons, the bottom of bitmapFrame_.
 constexpr double kControlsRight = 4470 + 1275;
 constexpr double kControlsBottom = 240 + 1515;
 
@@ -53,91 +53,92 @@ QPushButton* makeButton(QWidget* parent, const char* caption, double top) {
 
 }  // namespace
 
-Form3::Form3(board::Form1& main)
-    : platform::Form(&main, platform::FormBorder::SizableNoControls,
+NewBitmapDialog::NewBitmapDialog(DialogHost& host)
+    : platform::Form(&host.hostWindow(), platform::FormBorder::SizableNoControls,
                      platform::CloseRequest::Unload),
-      main_(main) {
+      host_(host) {
     createControls();
 }
 
-void Form3::createControls() {
+void NewBitmapDialog::createControls() {
     setWindowTitle("New Bitmap");
     // A frame thicker than the classic one grows the window rather than cutting controls.
     setMinimumClient(QSize(platform::pixelsX(kControlsRight), platform::pixelsY(kControlsBottom)));
 
-    Frame1 = makeFrame(this, "Bitmap", 210, 240, 1515, 1515);
-    Option1 = makeOption(Frame1, "Numbers", 330, 1125);
-    Option2 = makeOption(Frame1, "Letters", 630, 1125);
-    Option3 = makeOption(Frame1, "Bolts", 930, 915);
-    Option6 = makeOption(Frame1, "Santa", 1230, 945, 255);
-    Frame2 = makeFrame(this, "Puzzle Size", 2250, 240, 1515, 1395);
-    Option4 = makeOption(Frame2, "4 x 4", 330, 855);
-    Option5 = makeOption(Frame2, "5 x 5", 630, 795);
-    Ok = makeButton(this, "Ok", 360);
-    Cancel = makeButton(this, "Cancel", 1110);
-    connect(Ok, &QPushButton::clicked, this, [this] { confirm(); });
-    connect(Cancel, &QPushButton::clicked, this, [this] { cancel(); });
+    bitmapFrame_ = makeFrame(this, "Bitmap", 210, 240, 1515, 1515);
+    numbersOption_ = makeOption(bitmapFrame_, "Numbers", 330, 1125);
+    lettersOption_ = makeOption(bitmapFrame_, "Letters", 630, 1125);
+    boltsOption_ = makeOption(bitmapFrame_, "Bolts", 930, 915);
+    santaOption_ = makeOption(bitmapFrame_, "Santa", 1230, 945, 255);
+    sizeFrame_ = makeFrame(this, "Puzzle Size", 2250, 240, 1515, 1395);
+    fourByFourOption_ = makeOption(sizeFrame_, "4 x 4", 330, 855);
+    fiveByFiveOption_ = makeOption(sizeFrame_, "5 x 5", 630, 795);
+    okButton_ = makeButton(this, "Ok", 360);
+    cancelButton_ = makeButton(this, "Cancel", 1110);
+    connect(okButton_, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
 
-    setTabOrder(Cancel, Ok);
-    setTabOrder(Ok, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Option3);
-    setTabOrder(Option3, Option4);
-    setTabOrder(Option4, Option5);
-    setTabOrder(Option5, Option6);
+    setTabOrder(cancelButton_, okButton_);
+    setTabOrder(okButton_, numbersOption_);
+    setTabOrder(numbersOption_, lettersOption_);
+    setTabOrder(lettersOption_, boltsOption_);
+    setTabOrder(boltsOption_, fourByFourOption_);
+    setTabOrder(fourByFourOption_, fiveByFiveOption_);
+    setTabOrder(fiveByFiveOption_, santaOption_);
 }
 
-QRadioButton& Form3::faceOption(int16_t bitmapKind) {
+QRadioButton& NewBitmapDialog::faceOption(int16_t bitmapKind) {
     switch (bitmapKind) {
-        case board::kLetters:
-            return *Option2;
-        case board::kBolts:
-            return *Option3;
-        case board::kSanta:
-            return *Option6;
+        case rules::kLetters:
+            return *lettersOption_;
+        case rules::kBolts:
+            return *boltsOption_;
+        case rules::kSanta:
+            return *santaOption_;
         default:
-            return *Option1;
+            return *numbersOption_;
     }
 }
 
-QRadioButton& Form3::sizeOption(bool fourByFour) { return fourByFour ? *Option4 : *Option5; }
+QRadioButton& NewBitmapDialog::sizeOption(bool fourByFour) { return fourByFour ? *fourByFourOption_ : *fiveByFiveOption_; }
 
-void Form3::load() {
-    const board::GameState& state = main_.state();
-    moveOuter(main_.leftTwips(), 320 * state.TwipsY, main_.outerWidthTwips(), 150 * state.TwipsY);
+void NewBitmapDialog::load() {
+    const rules::GameState& state = host_.state();
+    moveOuter(host_.leftTwips(), 320 * platform::twipsPerPixelY(), host_.outerWidthTwips(), 150 * platform::twipsPerPixelY());
     faceOption(state.BitmapKind).setChecked(true);
-    sizeOption(board::isFourByFour(state)).setChecked(true);
-    tabToSelectedOption(*Frame1);
-    tabToSelectedOption(*Frame2);
+    sizeOption(rules::isFourByFour(state, platform::twipsPerPixelX())).setChecked(true);
+    tabToSelectedOption(*bitmapFrame_);
+    tabToSelectedOption(*sizeFrame_);
 }
 
-void Form3::showEvent(QShowEvent* event) {
+void NewBitmapDialog::showEvent(QShowEvent* event) {
     platform::Form::showEvent(event);
     // The frames take no focus, so the first control in the keyboard order has it.
-    Cancel->setFocus();
+    cancelButton_->setFocus();
 }
 
-void Form3::confirm() {
-    board::GameState& state = main_.state();
-    state.NewOk = 1;
-    if (Option1->isChecked()) state.BitmapKind = board::kNumbers;
-    if (Option2->isChecked()) state.BitmapKind = board::kLetters;
-    if (Option3->isChecked()) state.BitmapKind = board::kBolts;
-    if (Option6->isChecked()) state.BitmapKind = board::kSanta;
-    const int pixels = Option4->isChecked() ? 100 : 80;
-    state.TileWidth = static_cast<int16_t>(pixels * state.TwipsX);
-    state.TileHeight = static_cast<int16_t>(pixels * state.TwipsY);
-    for (int i = 0; i <= 23; ++i) main_.tile(i).clearPicture();
+void NewBitmapDialog::confirm() {
+    rules::GameState& state = host_.state();
+    state.NewBitmapOk = 1;
+    if (numbersOption_->isChecked()) state.BitmapKind = rules::kNumbers;
+    if (lettersOption_->isChecked()) state.BitmapKind = rules::kLetters;
+    if (boltsOption_->isChecked()) state.BitmapKind = rules::kBolts;
+    if (santaOption_->isChecked()) state.BitmapKind = rules::kSanta;
+    const int pixels = fourByFourOption_->isChecked() ? rules::kTilePixelsFourByFour
+                                                      : rules::kTilePixelsFiveByFive;
+    state.TileWidth = static_cast<int16_t>(pixels * platform::twipsPerPixelX());
+    state.TileHeight = static_cast<int16_t>(pixels * platform::twipsPerPixelY());
+    host_.clearTileDrawings();
     unload();
 }
 
-void Form3::cancel() {
-    main_.state().NewOk = 0;
+void NewBitmapDialog::cancel() {
+    host_.state().NewBitmapOk = 0;
     unload();
 }
 
-void showNewBitmapDialog(board::Form1& main) {
-    Form3 dialog(main);
+void showNewBitmapDialog(DialogHost& host) {
+    NewBitmapDialog dialog(host);
     dialog.showModal();
 }
 

@@ -4,9 +4,9 @@
 
 #include <QPushButton>
 
-#include "board/main_window.h"
 #include "dialogs/qualification.h"
 #include "platform/controls.h"
+#include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
 
 namespace dialogs {
@@ -23,9 +23,9 @@ platform::CommandButton* makeOk(QWidget* parent) {
 
 }  // namespace
 
-NoticeBar::NoticeBar(board::Form1& main)
-    : platform::Form(&main, platform::FormBorder::None, platform::CloseRequest::Ignore),
-      main_(main) {
+NoticeBar::NoticeBar(DialogHost& host)
+    : platform::Form(&host.hostWindow(), platform::FormBorder::None, platform::CloseRequest::Ignore),
+      host_(host) {
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -39,9 +39,8 @@ void NoticeBar::addControls(QPushButton* ok, QLabel* message) {
 }
 
 void NoticeBar::load() {
-    const board::GameState& state = main_.state();
-    moveOuter(main_.leftTwips() + 30, state.TwipsY * 424, main_.outerWidthTwips() - 60,
-              state.TwipsY * 44);
+    moveOuter(host_.leftTwips() + 30, platform::twipsPerPixelY() * 424, host_.outerWidthTwips() - 60,
+              platform::twipsPerPixelY() * 44);
 }
 
 void NoticeBar::showEvent(QShowEvent* event) {
@@ -49,7 +48,7 @@ void NoticeBar::showEvent(QShowEvent* event) {
     ok_->setFocus();
 }
 
-Form2::Form2(board::Form1& main) : NoticeBar(main) {
+SolutionNotice::SolutionNotice(DialogHost& host) : NoticeBar(host) {
     auto* ok = makeOk(this);
     placeTwips(*ok, 5100, 60, 855, 525);
     auto* label = new platform::Label(
@@ -63,7 +62,7 @@ Form2::Form2(board::Form1& main) : NoticeBar(main) {
     connect(ok, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-Form4::Form4(board::Form1& main) : NoticeBar(main) {
+CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
     auto* ok = makeOk(this);
     placeTwips(*ok, 4590, 90, 1065, 525);
     auto* label = new platform::Label("Congratulations!!  You solved it!!", this);
@@ -73,17 +72,17 @@ Form4::Form4(board::Form1& main) : NoticeBar(main) {
     addControls(ok, label);
     connect(ok, &QPushButton::clicked, this, [this] {
         unload();
-        runQualificationCheck(main_);
+        runQualificationCheck(host_);
     });
 }
 
-void showSolutionNotice(board::Form1& main) {
-    Form2 notice(main);
+void showSolutionNotice(DialogHost& host) {
+    SolutionNotice notice(host);
     notice.showModal();
 }
 
-void showCongratulations(board::Form1& main) {
-    Form4 bar(main);
+void showCongratulations(DialogHost& host) {
+    CongratulationsBar bar(host);
     bar.showModal();
 }
 

@@ -2,14 +2,11 @@
 // the start of every game and the congratulations bar after a solve.
 #pragma once
 
+#include "dialogs/dialogs.h"
 #include "platform/form.h"
 
 class QLabel;
 class QPushButton;
-
-namespace board {
-class Form1;
-}
 
 namespace dialogs {
 
@@ -17,7 +14,7 @@ namespace dialogs {
 class NoticeBar : public platform::Form {
     Q_OBJECT
 public:
-    explicit NoticeBar(board::Form1& main);
+    explicit NoticeBar(DialogHost& host);
     QPushButton& okButton() { return *ok_; }
     QLabel& message() { return *message_; }
 
@@ -26,7 +23,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void addControls(QPushButton* ok, QLabel* message);
 
-    board::Form1& main_;
+    DialogHost& host_;
 
 private:
     QPushButton* ok_ = nullptr;
@@ -34,20 +31,18 @@ private:
 };
 
 // The solution notice: shows the solved board until the player presses Ok.
-class Form2 : public NoticeBar {
+class SolutionNotice : public NoticeBar {
     Q_OBJECT
 public:
-    explicit Form2(board::Form1& main);
+    explicit SolutionNotice(DialogHost& host);
 };
 
 // The congratulations bar: its Ok closes it and then runs the qualification check.
-class Form4 : public NoticeBar {
+class CongratulationsBar : public NoticeBar {
     Q_OBJECT
 public:
-    explicit Form4(board::Form1& main);
+    explicit CongratulationsBar(DialogHost& host);
 };
 
-void showSolutionNotice(board::Form1& main);
-void showCongratulations(board::Form1& main);
 
 }  // namespace dialogs

@@ -1,25 +1,22 @@
 // The qualification check after a solve.
 #include "dialogs/qualification.h"
 
-#include <QLineEdit>
-
-#include "board/main_window.h"
-#include "dialogs/best_times.h"
+#include "dialogs/best_times_file.h"
 #include "dialogs/name_entry.h"
+#include "rules/best_times.h"
 
 namespace dialogs {
 
-std::optional<int> solvingTimeOnClock(board::Form1& main) {
-    return solvingSeconds(main.minutesBox().text().toStdString(),
-                          main.secondsBox().text().toStdString());
+std::optional<int> solvingTimeOnClock(const DialogHost& host) {
+    return rules::solvingSeconds(host.minutesText(), host.secondsText());
 }
 
-void runQualificationCheck(board::Form1& main) {
-    const std::optional<int> newTime = solvingTimeOnClock(main);
+void runQualificationCheck(DialogHost& host) {
+    const std::optional<int> newTime = solvingTimeOnClock(host);
     if (!newTime) return;
-    const board::GameState& state = main.state();
+    const rules::GameState& state = host.state();
     if (!qualifies(*newTime, state.BitmapName, state.IniFile)) return;
-    showNameEntry(main);
+    showNameEntry(host);
 }
 
 }  // namespace dialogs

@@ -4,18 +4,16 @@
 
 #include <optional>
 
-namespace board {
-class Form1;
-}
+#include "dialogs/dialog_host.h"
 
 namespace dialogs {
 
 // The solving time the main window's clock boxes show, in whole seconds; nullopt when a box
 // has been edited into something that is no time.
-std::optional<int> solvingTimeOnClock(board::Form1& main);
+std::optional<int> solvingTimeOnClock(const DialogHost& host);
 
 // Shows the name entry modally when the time on the clock enters the current face's top
 // five. A time that is no time, or too long for the table, is never recorded.
-void runQualificationCheck(board::Form1& main);
+void runQualificationCheck(DialogHost& host);
 
 }  // namespace dialogs

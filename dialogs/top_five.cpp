@@ -7,9 +7,10 @@
 #include <QTextLayout>
 #include <vector>
 
-#include "board/main_window.h"
+#include "dialogs/best_times_file.h"
 #include "dialogs/qualification.h"
 #include "platform/controls.h"
+#include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
 
 namespace dialogs {
@@ -100,17 +101,17 @@ platform::CommandButton* makeButton(QWidget* parent, const QString& caption, dou
 
 }  // namespace
 
-Form6::Form6(board::Form1& main)
-    : platform::Form(&main, platform::FormBorder::FixedNoControls, platform::CloseRequest::Ignore),
-      main_(main) {
+TopFiveTable::TopFiveTable(DialogHost& host)
+    : platform::Form(&host.hostWindow(), platform::FormBorder::FixedNoControls, platform::CloseRequest::Ignore),
+      host_(host) {
     setWindowTitle("Top Five Puzzlemasters");
 
     auto* intro = makeLabel(this, "Top Five solving times for the bitmap:", true);
     placeTwips(*intro, 1230, 540, 2115, 465);
     platform::makeIconImage(this, 4830, 630);
-    Bname = makeLabel(this, "");
-    Bname->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    placeTwips(*Bname, 120, 1050, 4425, 345);
+    bitmapLabel_ = makeLabel(this, "");
+    bitmapLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(*bitmapLabel_, 120, 1050, 4425, 345);
     auto* heading = makeLabel(this, "Place         Puzzlemaster         Time");
     placeTwips(*heading, 510, 1530, 3195, 255);
     auto* units = new platform::Label("Min:  Sec:", this);
@@ -119,58 +120,58 @@ Form6::Form6(board::Form1& main)
 
     createRows();
 
-    Ok = makeButton(this, "Ok", 1410);
-    Clearit = makeButton(this, "Clear Times", 2370);
-    setTabOrder(Ok, Clearit);
-    connect(Ok, &QPushButton::clicked, this, [this] { unload(); });
-    connect(Clearit, &QPushButton::clicked, this, [this] {
-        const board::GameState& state = main_.state();
+    okButton_ = makeButton(this, "Ok", 1410);
+    clearButton_ = makeButton(this, "Clear Times", 2370);
+    setTabOrder(okButton_, clearButton_);
+    connect(okButton_, &QPushButton::clicked, this, [this] { unload(); });
+    connect(clearButton_, &QPushButton::clicked, this, [this] {
+        const rules::GameState& state = host_.state();
         showRows(clearBestTimes(state.IniFile, state.BitmapName));
     });
 }
 
-void Form6::createRows() {
+void TopFiveTable::createRows() {
     auto* ordinals = new RowOrdinals("1st 2nd 3rd 4th 5th", this);
     placeTwips(*ordinals, 570, kFirstRowTop, 375, 1005);
-    Label5 = ordinals;
+    ordinals_ = ordinals;
     std::vector<int> lineTops;
     for (size_t row = 0; row < 5; ++row) {
         const int r = static_cast<int>(row);
-        Pnames[row] = new NameLabel(this);
-        placeTwips(*Pnames[row], 1020, rowTop(r), 1875, kRowPitch);
-        Ptimes[row] = makeLabel(this, "");
-        placeTwips(*Ptimes[row], 3150, rowTop(r), kTimeSizes[row][0], kTimeSizes[row][1]);
-        lineTops.push_back(Pnames[row]->y() - ordinals->y());
+        placeNames_[row] = new NameLabel(this);
+        placeTwips(*placeNames_[row], 1020, rowTop(r), 1875, kRowPitch);
+        placeTimes_[row] = makeLabel(this, "");
+        placeTwips(*placeTimes_[row], 3150, rowTop(r), kTimeSizes[row][0], kTimeSizes[row][1]);
+        lineTops.push_back(placeNames_[row]->y() - ordinals->y());
     }
     ordinals->setLineTops(std::move(lineTops));
 }
 
-void Form6::load() {
-    const board::GameState& state = main_.state();
-    moveOuter(main_.leftTwips(), main_.topTwips(), main_.outerWidthTwips(), state.TwipsY * 250);
+void TopFiveTable::load() {
+    const rules::GameState& state = host_.state();
+    moveOuter(host_.leftTwips(), host_.topTwips(), host_.outerWidthTwips(), platform::twipsPerPixelY() * 250);
     // The check that opened the chain has vetted the clock, and the main window takes no
     // input meanwhile; a time that is no time is not recorded.
-    const std::optional<int> newTime = solvingTimeOnClock(main_);
-    Bname->setText(QString::fromStdString(state.BitmapName));
+    const std::optional<int> newTime = solvingTimeOnClock(host_);
+    bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
     if (newTime) {
         showRows(insertBestTime(state.IniFile, state.BitmapName, *newTime, state.PlayerName));
     }
 }
 
-void Form6::showRows(const Table& rows) {
+void TopFiveTable::showRows(const rules::Table& rows) {
     for (size_t row = 0; row < rows.size(); ++row) {
-        Pnames[row]->setText(QString::fromStdString(rows[row].name));
-        Ptimes[row]->setText(QString::fromStdString(rows[row].time));
+        placeNames_[row]->setText(QString::fromStdString(rows[row].name));
+        placeTimes_[row]->setText(QString::fromStdString(rows[row].time));
     }
 }
 
-void Form6::showEvent(QShowEvent* event) {
+void TopFiveTable::showEvent(QShowEvent* event) {
     platform::Form::showEvent(event);
-    Ok->setFocus();
+    okButton_->setFocus();
 }
 
-void showTopFive(board::Form1& main) {
-    Form6 table(main);
+void showTopFive(DialogHost& host) {
+    TopFiveTable table(host);
     table.showModal();
 }
 

@@ -4,30 +4,27 @@
 
 #include <array>
 
-#include "dialogs/best_times.h"
+#include "rules/best_times.h"
+#include "dialogs/dialog_host.h"
 #include "platform/form.h"
 
 class QLabel;
 class QPushButton;
 
-namespace board {
-class Form1;
-}
-
 namespace dialogs {
 
-class Form6 : public platform::Form {
+class TopFiveTable : public platform::Form {
     Q_OBJECT
 public:
-    explicit Form6(board::Form1& main);
+    explicit TopFiveTable(DialogHost& host);
 
     // Row k stands for place k + 1.
-    QLabel& placeName(int row) { return *Pnames[static_cast<size_t>(row)]; }
-    QLabel& placeTime(int row) { return *Ptimes[static_cast<size_t>(row)]; }
-    QLabel& ordinals() { return *Label5; }
-    QLabel& bitmapLabel() { return *Bname; }
-    QPushButton& okButton() { return *Ok; }
-    QPushButton& clearButton() { return *Clearit; }
+    QLabel& placeName(int row) { return *placeNames_[static_cast<size_t>(row)]; }
+    QLabel& placeTime(int row) { return *placeTimes_[static_cast<size_t>(row)]; }
+    QLabel& ordinals() { return *ordinals_; }
+    QLabel& bitmapLabel() { return *bitmapLabel_; }
+    QPushButton& okButton() { return *okButton_; }
+    QPushButton& clearButton() { return *clearButton_; }
 
 protected:
     // Inserts the time on the main window's clock with PlayerName and shows the table.
@@ -36,18 +33,18 @@ protected:
 
 private:
     void createRows();
-    void showRows(const Table& rows);
+    void showRows(const rules::Table& rows);
 
-    board::Form1& main_;
-    QLabel* Bname = nullptr;
-    QLabel* Label5 = nullptr;
-    std::array<QLabel*, 5> Pnames{};
-    std::array<QLabel*, 5> Ptimes{};
-    QPushButton* Ok = nullptr;
-    QPushButton* Clearit = nullptr;
+    DialogHost& host_;
+    QLabel* bitmapLabel_ = nullptr;
+    QLabel* ordinals_ = nullptr;
+    std::array<QLabel*, 5> placeNames_{};
+    std::array<QLabel*, 5> placeTimes_{};
+    QPushButton* okButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
 };
 
-// Shows the table modally; returns once its Ok has been pressed.
-void showTopFive(board::Form1& main);
+// Shows the table modally; returns once its okButton_ has been pressed.
+void showTopFive(DialogHost& host);
 
 }  // namespace dialogs

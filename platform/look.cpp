@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
 
 namespace platform {

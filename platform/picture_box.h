@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
 
 namespace platform {

@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/profile_format.h"
+#include "rules/profile_format.h"
 
 namespace platform {
 
 namespace {
 
-namespace format = profile_format;
+namespace format = rules::profile_format;
 
 class FileDescriptor {
   public:

@@ -31,8 +31,8 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 bool writeAssets(const QDir& dir) {
     bool ok = dir.mkpath("icons");
-    ok = writeFile(dir.filePath("Btn1.bmp"), assets::encodeBmp4(assets::drawTileFace(100))) && ok;
-    ok = writeFile(dir.filePath("Btn2.bmp"), assets::encodeBmp4(assets::drawTileFace(80))) && ok;
+    ok = writeFile(dir.filePath("blank_tile_100.bmp"), assets::encodeBmp4(assets::drawTileFace(100))) && ok;
+    ok = writeFile(dir.filePath("blank_tile_80.bmp"), assets::encodeBmp4(assets::drawTileFace(80))) && ok;
     ok = writeFile(dir.filePath("Bolts.bmp"), assets::encodeBmp4(assets::drawBolts())) && ok;
     ok = writeFile(dir.filePath("Santa.bmp"), assets::encodeBmp4(assets::drawSanta())) && ok;
     ok = writeFile(dir.filePath("tilewarp.ico"), assets::encodeIco8(assets::iconForIco())) && ok;
@@ -77,7 +77,7 @@ bool writePreviews(const QDir& assetsDir, const QDir& dir) {
         ok = cutIntoSquares(picture, 4).save(dir.filePath(QString(name) + "-4x4.png")) && ok;
         ok = cutIntoSquares(picture, 5).save(dir.filePath(QString(name) + "-5x5.png")) && ok;
     }
-    for (const char* name : {"Btn1", "Btn2"}) {
+    for (const char* name : {"blank_tile_100", "blank_tile_80"}) {
         const QImage picture(assetsDir.filePath(QString(name) + ".bmp"));
         ok = enlarged(picture, 4).save(dir.filePath(QString(name) + "-x4.png")) && ok;
     }

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/profile_format.h"
+#include "rules/profile_format.h"
 
-namespace format = platform::profile_format;
+namespace format = rules::profile_format;
 
 namespace {
 

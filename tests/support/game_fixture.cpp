@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QPushButton>
 
-#include "board/state.h"
+#include "platform/twips.h"
+#include "rules/game_state.h"
 #include "dialogs/notice_bars.h"
 #include "support/solver.h"
 
@@ -24,14 +25,14 @@ std::string scratchFolder(const std::string& name) {
 GameFixture::GameFixture(int screenWidth, double twipsPerPixel, std::string exe)
     : screen(screenWidth, twipsPerPixel),
       executable(exe.empty() ? scratchFolder("game") + "/tilewarp" : exe) {
-    form = std::make_unique<board::Form1>(state,
+    form = std::make_unique<board::MainWindow>(state,
                                           board::GameServices{screen, random, sound, executable});
 }
 
 GameFixture::~GameFixture() { form.reset(); }
 
 void GameFixture::confirmNextNotice() {
-    driver.onShow<dialogs::Form2>([](dialogs::Form2& notice) { clickWidget(notice.okButton()); });
+    driver.onShow<dialogs::SolutionNotice>([](dialogs::SolutionNotice& notice) { clickWidget(notice.okButton()); });
 }
 
 void GameFixture::start(int startIndex) {
@@ -52,14 +53,14 @@ int GameFixture::tileAt(int column, int row) {
 void GameFixture::click(int k) { clickWidget(form->tile(k)); }
 
 std::vector<int> GameFixture::cells() {
-    const int n = board::isFourByFour(state) ? 4 : 5;
+    const int n = rules::isFourByFour(state, platform::twipsPerPixelX()) ? 4 : 5;
     std::vector<int> board(static_cast<size_t>(n * n));
     for (int i = 0; i < n * n; ++i) board[static_cast<size_t>(i)] = tileAt(i % n, i / n);
     return board;
 }
 
 void GameFixture::solve() {
-    const int n = board::isFourByFour(state) ? 4 : 5;
+    const int n = rules::isFourByFour(state, platform::twipsPerPixelX()) ? 4 : 5;
     for (int k : solvingClicks(cells(), n)) click(k);
 }
 

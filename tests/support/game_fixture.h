@@ -34,13 +34,13 @@ struct GameFixture {
     std::string minutes();
     std::string seconds();
 
-    board::GameState state;
+    rules::GameState state;
     FakeScreen screen;
     ScriptedRandom random;
     RecordingSound sound;
     FakeExecutablePath executable;
     ModalDriver driver;
-    std::unique_ptr<board::Form1> form;
+    std::unique_ptr<board::MainWindow> form;
 };
 
 // A scratch folder of the test's own, emptied when the test starts.

@@ -42,7 +42,7 @@ TEST_P(PictureSize, LoadsAtItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, PictureSize,
-    ::testing::Values(PictureCase{":/Btn1.bmp", 100}, PictureCase{":/Btn2.bmp", 80},
+    ::testing::Values(PictureCase{":/blank_tile_100.bmp", 100}, PictureCase{":/blank_tile_80.bmp", 80},
                       PictureCase{":/Bolts.bmp", 400}, PictureCase{":/Santa.bmp", 400},
                       PictureCase{":/tilewarp.ico", 32}, PictureCase{":/icons/tilewarp-16.png", 16},
                       PictureCase{":/icons/tilewarp-32.png", 32},
@@ -69,8 +69,8 @@ TEST_P(BitmapFile, IsAnUncompressedBottomUpFourBitBitmap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile,
-                         ::testing::Values(PictureCase{":/Btn1.bmp", 100},
-                                           PictureCase{":/Btn2.bmp", 80},
+                         ::testing::Values(PictureCase{":/blank_tile_100.bmp", 100},
+                                           PictureCase{":/blank_tile_80.bmp", 80},
                                            PictureCase{":/Bolts.bmp", 400},
                                            PictureCase{":/Santa.bmp", 400}));
 
@@ -81,7 +81,7 @@ TEST(BitmapPalette, TilesAndBoltsUseTheStandardSixteenColours) {
         qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
         qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
     };
-    for (const char* path : {":/Btn1.bmp", ":/Btn2.bmp", ":/Bolts.bmp"}) {
+    for (const char* path : {":/blank_tile_100.bmp", ":/blank_tile_80.bmp", ":/Bolts.bmp"}) {
         const QByteArray bytes = readResource(path);
         ASSERT_GE(bytes.size(), 118) << path;
         for (int i = 0; i < 16; ++i) {
@@ -165,8 +165,8 @@ TEST_P(TileFace, IsTheRaisedTilePixelForPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, TileFace,
-                         ::testing::Values(PictureCase{":/Btn1.bmp", 100},
-                                           PictureCase{":/Btn2.bmp", 80}));
+                         ::testing::Values(PictureCase{":/blank_tile_100.bmp", 100},
+                                           PictureCase{":/blank_tile_80.bmp", 80}));
 
 TEST(PictureBackground, BoltsLieOnCyanAndSantaOnBlue) {
     const QImage bolts = QImage(":/Bolts.bmp").convertToFormat(QImage::Format_RGB32);

@@ -25,9 +25,9 @@
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
 
-using dialogs::Form4;
-using dialogs::Form5;
-using dialogs::Form6;
+using dialogs::CongratulationsBar;
+using dialogs::NameEntry;
+using dialogs::TopFiveTable;
 using testing_support::clickWidget;
 using testing_support::GameFixture;
 
@@ -84,7 +84,7 @@ struct TableSeen {
     std::array<std::string, 5> times;
 };
 
-TableSeen seeTable(Form6& table) {
+TableSeen seeTable(TopFiveTable& table) {
     TableSeen seen{true, table.bitmapLabel().text().toStdString(), {}, {}};
     for (int row = 0; row < 5; ++row) {
         seen.names[static_cast<size_t>(row)] = table.placeName(row).text().toStdString();
@@ -117,7 +117,7 @@ struct ChainGame {
     // Solves the board; the congratulations bar's Ok is pressed with the clock boxes
     // showing the given texts.
     void solveWithClock(const std::string& minutes, const std::string& seconds) {
-        game.driver.onShow<Form4>([this, minutes, seconds](Form4& bar) {
+        game.driver.onShow<CongratulationsBar>([this, minutes, seconds](CongratulationsBar& bar) {
             game.form->minutesBox().setText(QString::fromStdString(minutes));
             game.form->secondsBox().setText(QString::fromStdString(seconds));
             clickWidget(bar.okButton());
@@ -127,7 +127,7 @@ struct ChainGame {
 
     // The next name entry gets this name typed in and its Ok pressed.
     void answerName(const QString& name) {
-        game.driver.onShow<Form5>([name](Form5& entry) {
+        game.driver.onShow<NameEntry>([name](NameEntry& entry) {
             typeText(entry.nameBox(), name);
             clickWidget(entry.okButton());
         });
@@ -135,7 +135,7 @@ struct ChainGame {
 
     // The next top-five table is read and closed with its Ok.
     void readTable(TableSeen& seen) {
-        game.driver.onShow<Form6>([&seen](Form6& table) {
+        game.driver.onShow<TopFiveTable>([&seen](TopFiveTable& table) {
             seen = seeTable(table);
             clickWidget(table.okButton());
         });
@@ -168,8 +168,8 @@ TEST(BestTimesChain, ANamedSolveIsAskedForThenRecordedAndShown) {
     chain.start();
     // The name entry keeps to the top of the screen; the table follows the main window.
     chain.game.form->moveOuter(3000, 900, 406 * 15, 470 * 15);
-    chain.game.driver.onShow<Form5>([&](Form5& entry) {
-        EXPECT_FALSE(anyVisible("dialogs::Form4")) << "the bar is gone before the entry opens";
+    chain.game.driver.onShow<NameEntry>([&](NameEntry& entry) {
+        EXPECT_FALSE(anyVisible("dialogs::CongratulationsBar")) << "the bar is gone before the entry opens";
         EXPECT_EQ(entry.windowTitle(), "One of the Best");
         EXPECT_EQ(entry.bitmapLabel().text(), "Numbers");
         EXPECT_EQ(QRectF(entry.leftTwips(), entry.topTwips(), entry.outerWidthTwips(),
@@ -192,8 +192,8 @@ TEST(BestTimesChain, ANamedSolveIsAskedForThenRecordedAndShown) {
         clickWidget(entry.okButton());
     });
     TableSeen seen;
-    chain.game.driver.onShow<Form6>([&](Form6& table) {
-        EXPECT_FALSE(anyVisible("dialogs::Form5"));
+    chain.game.driver.onShow<TopFiveTable>([&](TopFiveTable& table) {
+        EXPECT_FALSE(anyVisible("dialogs::NameEntry"));
         EXPECT_EQ(table.windowTitle(), "Top Five Puzzlemasters");
         EXPECT_EQ(QRectF(table.leftTwips(), table.topTwips(), table.outerWidthTwips(),
                          table.outerHeightTwips()),
@@ -210,8 +210,8 @@ TEST(BestTimesChain, ANamedSolveIsAskedForThenRecordedAndShown) {
     chain.solveWithClock(" 2", " 30");
 
     EXPECT_EQ(chain.game.driver.shown,
-              (std::vector<std::string>{"board::Form1", "dialogs::Form2", "dialogs::Form4",
-                                        "dialogs::Form5", "dialogs::Form6"}));
+              (std::vector<std::string>{"board::MainWindow", "dialogs::SolutionNotice", "dialogs::CongratulationsBar",
+                                        "dialogs::NameEntry", "dialogs::TopFiveTable"}));
     EXPECT_TRUE(chain.game.driver.allActionsUsed());
     EXPECT_EQ(chain.game.state.PlayerName, "Ada Lovelace");
     EXPECT_EQ(seen.bitmap, "Numbers");
@@ -281,8 +281,8 @@ TEST_P(ClockAtTheEnd, AsksForANameOnlyForATimeThatEntersTheTopFive) {
     chain.answerName("");
     chain.solveWithClock(c.minutes, c.seconds);
 
-    EXPECT_EQ(chain.wasShown("dialogs::Form5"), c.asked);
-    EXPECT_FALSE(chain.wasShown("dialogs::Form6"));
+    EXPECT_EQ(chain.wasShown("dialogs::NameEntry"), c.asked);
+    EXPECT_FALSE(chain.wasShown("dialogs::TopFiveTable"));
     EXPECT_EQ(fs::exists(chain.iniPath()), c.bestTimes != nullptr);
     EXPECT_EQ(readFile(chain.iniPath()), before);
 }
@@ -333,7 +333,7 @@ TEST_P(LongNames, FitTheirRowsWithEachOrdinalBesideItsRow) {
     chain.start(c.bestTimes);
     chain.answerName(c.name);
     TableSeen seen;
-    chain.game.driver.onShow<Form6>([&](Form6& table) {
+    chain.game.driver.onShow<TopFiveTable>([&](TopFiveTable& table) {
         seen = seeTable(table);
         const QImage picture = table.grab().toImage();
         const QLabel& ordinals = table.ordinals();
@@ -396,7 +396,7 @@ TEST(BestTimesChain, ANameTooWideForItsRowEndsInAnEllipsisInsteadOfBeingCut) {
     chain.start();
     const QString wide(20, QChar('W'));
     chain.answerName(wide);
-    chain.game.driver.onShow<Form6>([&](Form6& table) {
+    chain.game.driver.onShow<TopFiveTable>([&](TopFiveTable& table) {
         const QLabel& name = table.placeName(0);
         ASSERT_GT(name.fontMetrics().horizontalAdvance(wide), name.width());
         const QImage picture = table.grab().toImage();
@@ -420,7 +420,7 @@ TEST(BestTimesChain, ClearTimesEmptiesTheFacesTableAndTheNextSolveQualifies) {
     chain.answerName("Quick");
     TableSeen beforeClear;
     TableSeen afterClear;
-    chain.game.driver.onShow<Form6>([&](Form6& table) {
+    chain.game.driver.onShow<TopFiveTable>([&](TopFiveTable& table) {
         beforeClear = seeTable(table);
         clickWidget(table.clearButton());
         EXPECT_TRUE(table.isVisible());
@@ -462,8 +462,8 @@ TEST(BestTimesChain, FourByFourAndFiveByFiveGamesOfOneFaceShareItsTable) {
 
     chain.game.random.draws.push_back(testing_support::drawForStartIndex(15, false));
     chain.game.confirmNextNotice();
-    chain.game.driver.onShow<dialogs::Form3>([](dialogs::Form3& dialog) {
-        clickWidget(dialog.faceOption(board::kNumbers));
+    chain.game.driver.onShow<dialogs::NewBitmapDialog>([](dialogs::NewBitmapDialog& dialog) {
+        clickWidget(dialog.faceOption(rules::kNumbers));
         clickWidget(dialog.sizeOption(false));
         clickWidget(dialog.okButton());
     });
@@ -493,7 +493,7 @@ TEST_P(PastedName, WithLineEndsAddsNoKeysOrSections) {
     ChainGame chain(std::string("pasted-") + GetParam().label);
     chain.start();
     const QString pasted = GetParam().pasted;
-    chain.game.driver.onShow<Form5>([pasted](Form5& entry) {
+    chain.game.driver.onShow<NameEntry>([pasted](NameEntry& entry) {
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(&entry.nameBox(), Qt::Key_V, Qt::ControlModifier);
         clickWidget(entry.okButton());

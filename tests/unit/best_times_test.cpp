@@ -1,7 +1,6 @@
-// The best-times rules over a scratch best-times file: the insertion into the top five with
-// the file's exact content and the five rows afterwards, Clear Times, the qualification
-// decision, the solving time from the clock boxes and the time text.
-#include "dialogs/best_times.h"
+// The best-times file over a scratch file: the insertion into the top five with the file's
+// exact content and the five rows afterwards, Clear Times and the qualification decision.
+#include "dialogs/best_times_file.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -15,7 +14,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using dialogs::Table;
+using rules::Table;
 
 namespace {
 
@@ -86,7 +85,7 @@ void expectRows(const Table& rows, const Table& expected) {
     }
 }
 
-const dialogs::TableRow kEmptyRow{"", " "};
+const rules::TableRow kEmptyRow{"", " "};
 
 struct InsertCase {
     const char* what;
@@ -296,44 +295,6 @@ TEST_F(BestTimesTest, QualificationTable) {
         SCOPED_TRACE(c.what);
         put(c.file);
         EXPECT_EQ(dialogs::qualifies(c.newTime, "Numbers", iniFile_), c.qualifies);
-    }
-}
-
-TEST(SolvingSeconds, FromTheClockBoxes) {
-    struct Case {
-        const char* minutes;
-        const char* seconds;
-        std::optional<int> expected;
-    };
-    const Case cases[] = {
-        {" 2", " 5", 125},
-        {" 0", " 0", 0},
-        {"  3  ", "75", 255},
-        {" 546", " 7", 32767},
-        {"546", "8", std::nullopt},
-        {"547", "0", std::nullopt},
-        {"32767", "0", std::nullopt},
-        {"99999", "0", std::nullopt},
-        {"abc", "1", std::nullopt},
-        {"1", "", std::nullopt},
-        {"1.5", "0", std::nullopt},
-        {"-1", "70", std::nullopt},
-        {"1", "-5", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.minutes) + "|" + c.seconds);
-        EXPECT_EQ(dialogs::solvingSeconds(c.minutes, c.seconds), c.expected);
-    }
-}
-
-TEST(TimeText, MinutesThreeBlanksSeconds) {
-    const std::pair<long long, const char*> cases[] = {
-        {125, "2   5"},      {60, "1   0"},  {59, "0   59"},
-        {3600, "60   0"},    {0, "0   0"},   {32767, "546   7"},
-        {40000, "666   40"}, {-5, "0   -5"}, {2147483647LL, "35791394   7"},
-    };
-    for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(dialogs::timeText(seconds), text) << seconds;
     }
 }
 

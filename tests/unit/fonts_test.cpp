@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
 
 namespace {

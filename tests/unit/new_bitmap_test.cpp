@@ -11,13 +11,13 @@
 #include <numeric>
 
 #include "board/faces.h"
-#include "board/scramble.h"
+#include "rules/scramble.h"
 #include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
 
-using dialogs::Form3;
+using dialogs::NewBitmapDialog;
 using testing_support::clickWidget;
 using testing_support::drawForStartIndex;
 using testing_support::GameFixture;
@@ -31,24 +31,24 @@ struct FaceAndSize {
     bool fourByFour;
 };
 
-std::string faceName(int16_t kind) { return board::bitmapNameOf(kind); }
+std::string faceName(int16_t kind) { return rules::bitmapNameOf(kind); }
 std::string sizeName(bool fourByFour) { return fourByFour ? "4x4" : "5x5"; }
 std::string caseName(FaceAndSize c) { return faceName(c.kind) + "_" + sizeName(c.fourByFour); }
 void PrintTo(FaceAndSize c, std::ostream* out) { *out << caseName(c); }
 
 const std::vector<FaceAndSize> kAllFacesAndSizes = {
-    {board::kNumbers, true}, {board::kLetters, true},  {board::kBolts, true},
-    {board::kSanta, true},   {board::kNumbers, false}, {board::kLetters, false},
-    {board::kBolts, false},  {board::kSanta, false}};
+    {rules::kNumbers, true}, {rules::kLetters, true},  {rules::kBolts, true},
+    {rules::kSanta, true},   {rules::kNumbers, false}, {rules::kLetters, false},
+    {rules::kBolts, false},  {rules::kSanta, false}};
 
-void choose(Form3& dialog, FaceAndSize choice) {
+void choose(NewBitmapDialog& dialog, FaceAndSize choice) {
     clickWidget(dialog.faceOption(choice.kind));
     clickWidget(dialog.sizeOption(choice.fourByFour));
 }
 
 // Clicks New Bitmap with `inDialog` run inside the open dialog.
-void runNewBitmap(GameFixture& game, std::function<void(Form3&)> inDialog) {
-    game.driver.onShow<Form3>(std::move(inDialog));
+void runNewBitmap(GameFixture& game, std::function<void(NewBitmapDialog&)> inDialog) {
+    game.driver.onShow<NewBitmapDialog>(std::move(inDialog));
     clickWidget(game.form->newBitmapButton());
 }
 
@@ -56,7 +56,7 @@ void runNewBitmap(GameFixture& game, std::function<void(Form3&)> inDialog) {
 void newBitmapWithOk(GameFixture& game, FaceAndSize choice, int startIndex = 1) {
     game.random.draws.push_back(drawForStartIndex(startIndex, choice.fourByFour));
     game.confirmNextNotice();
-    runNewBitmap(game, [choice](Form3& dialog) {
+    runNewBitmap(game, [choice](NewBitmapDialog& dialog) {
         choose(dialog, choice);
         clickWidget(dialog.okButton());
     });
@@ -64,13 +64,13 @@ void newBitmapWithOk(GameFixture& game, FaceAndSize choice, int startIndex = 1) 
 
 // The same, with `underNotice` run over the solved board while the solution notice is open.
 void newBitmapWithOk(GameFixture& game, FaceAndSize choice,
-                     std::function<void(dialogs::Form2&)> underNotice) {
+                     std::function<void(dialogs::SolutionNotice&)> underNotice) {
     game.random.draws.push_back(drawForStartIndex(1, choice.fourByFour));
-    game.driver.onShow<dialogs::Form2>([underNotice](dialogs::Form2& notice) {
+    game.driver.onShow<dialogs::SolutionNotice>([underNotice](dialogs::SolutionNotice& notice) {
         underNotice(notice);
         clickWidget(notice.okButton());
     });
-    runNewBitmap(game, [choice](Form3& dialog) {
+    runNewBitmap(game, [choice](NewBitmapDialog& dialog) {
         choose(dialog, choice);
         clickWidget(dialog.okButton());
     });
@@ -110,7 +110,7 @@ TEST_P(NewBitmapChoice, OpensWithTheFaceAndSizeInUseSelected) {
     game.state.TileWidth = static_cast<int16_t>((inUse.fourByFour ? 100 : 80) * 15);
     std::vector<bool> faces;
     std::vector<bool> sizes;
-    runNewBitmap(game, [&](Form3& dialog) {
+    runNewBitmap(game, [&](NewBitmapDialog& dialog) {
         for (int16_t k = 0; k < 4; ++k) faces.push_back(dialog.faceOption(k).isChecked());
         for (bool four : {true, false}) sizes.push_back(dialog.sizeOption(four).isChecked());
         clickWidget(dialog.cancelButton());
@@ -128,16 +128,16 @@ TEST_P(NewBitmapChoice, OkStoresTheChoiceAndClearsAllTwentyFourTiles) {
     for (int i = 0; i < 24; ++i) game.form->tile(i).line(0, 0, 600, 600, platform::rgb(255, 0, 0));
     const int16_t tileCount = game.state.TileCount;
     const std::string name = game.state.BitmapName;
-    game.driver.onShow<Form3>([choice](Form3& dialog) {
+    game.driver.onShow<NewBitmapDialog>([choice](NewBitmapDialog& dialog) {
         choose(dialog, choice);
         clickWidget(dialog.okButton());
     });
     {
-        Form3 dialog(*game.form);
+        NewBitmapDialog dialog(*game.form);
         dialog.showModal();
     }
     const int pixels = choice.fourByFour ? 100 : 80;
-    EXPECT_EQ(game.state.NewOk, 1);
+    EXPECT_EQ(game.state.NewBitmapOk, 1);
     EXPECT_EQ(game.state.BitmapKind, choice.kind);
     EXPECT_EQ(game.state.TileWidth, pixels * 12);
     EXPECT_EQ(game.state.TileHeight, pixels * 12);
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, NewBitmapChoice, ::testing::ValuesIn(kAllFaces
 TEST(NewBitmapDialog, HasTheCaptionsFontsAndNoSelectionAsDesigned) {
     GameFixture game;
     game.start();
-    Form3 dialog(*game.form);
+    NewBitmapDialog dialog(*game.form);
     EXPECT_EQ(dialog.windowTitle(), "New Bitmap");
     EXPECT_EQ(dialog.bitmapFrame().title(), "Bitmap");
     EXPECT_EQ(dialog.sizeFrame().title(), "Puzzle Size");
@@ -165,10 +165,10 @@ TEST(NewBitmapDialog, HasTheCaptionsFontsAndNoSelectionAsDesigned) {
         EXPECT_EQ(frame->focusPolicy(), Qt::NoFocus);
     }
     const std::vector<std::pair<QRadioButton*, QString>> options = {
-        {&dialog.faceOption(board::kNumbers), "Numbers"},
-        {&dialog.faceOption(board::kLetters), "Letters"},
-        {&dialog.faceOption(board::kBolts), "Bolts"},
-        {&dialog.faceOption(board::kSanta), "Santa"},
+        {&dialog.faceOption(rules::kNumbers), "Numbers"},
+        {&dialog.faceOption(rules::kLetters), "Letters"},
+        {&dialog.faceOption(rules::kBolts), "Bolts"},
+        {&dialog.faceOption(rules::kSanta), "Santa"},
         {&dialog.sizeOption(true), "4 x 4"},
         {&dialog.sizeOption(false), "5 x 5"}};
     for (auto [option, caption] : options) {
@@ -181,11 +181,11 @@ TEST(NewBitmapDialog, HasTheCaptionsFontsAndNoSelectionAsDesigned) {
 TEST(NewBitmapDialog, EveryCaptionFitsItsControlAndEveryControlTheWindow) {
     GameFixture game;
     game.start();
-    runNewBitmap(game, [&](Form3& dialog) {
-        QWidget* controls[] = {&dialog.faceOption(board::kNumbers),
-                               &dialog.faceOption(board::kLetters),
-                               &dialog.faceOption(board::kBolts),
-                               &dialog.faceOption(board::kSanta),
+    runNewBitmap(game, [&](NewBitmapDialog& dialog) {
+        QWidget* controls[] = {&dialog.faceOption(rules::kNumbers),
+                               &dialog.faceOption(rules::kLetters),
+                               &dialog.faceOption(rules::kBolts),
+                               &dialog.faceOption(rules::kSanta),
                                &dialog.sizeOption(true),
                                &dialog.sizeOption(false),
                                &dialog.okButton(),
@@ -213,7 +213,7 @@ TEST(NewBitmapDialog, OpensBelowTheTopOfTheScreenAtTheMainWindowsLeftAndWidth) {
     for (QPoint mainAt : {QPoint(312, 0), QPoint(40, 90)}) {
         game.form->move(mainAt);
         QRect dialogAt;
-        runNewBitmap(game, [&](Form3& dialog) {
+        runNewBitmap(game, [&](NewBitmapDialog& dialog) {
             dialogAt =
                 QRect(static_cast<int>(dialog.leftTwips()), static_cast<int>(dialog.topTwips()),
                       static_cast<int>(dialog.outerWidthTwips()),
@@ -245,7 +245,7 @@ TEST_P(NewBitmapDialogTabs, OpenWithTheFocusOnCancelAndTabInTheDesignedOrder) {
     game.state.TileWidth = static_cast<int16_t>((c.inUse.fourByFour ? 100 : 80) * 15);
     std::vector<QWidget*> focusOrder;
     std::vector<QWidget*> expected;
-    runNewBitmap(game, [&](Form3& dialog) {
+    runNewBitmap(game, [&](NewBitmapDialog& dialog) {
         QWidget* face = &dialog.faceOption(c.inUse.kind);
         QWidget* size = &dialog.sizeOption(c.inUse.fourByFour);
         expected = {&dialog.cancelButton(), &dialog.okButton()};
@@ -267,16 +267,16 @@ TEST_P(NewBitmapDialogTabs, OpenWithTheFocusOnCancelAndTabInTheDesignedOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, NewBitmapDialogTabs,
-                         ::testing::Values(TabCase{"numbers_4x4", {board::kNumbers, true}, false},
-                                           TabCase{"bolts_5x5", {board::kBolts, false}, false},
-                                           TabCase{"santa_4x4", {board::kSanta, true}, true}),
+                         ::testing::Values(TabCase{"numbers_4x4", {rules::kNumbers, true}, false},
+                                           TabCase{"bolts_5x5", {rules::kBolts, false}, false},
+                                           TabCase{"santa_4x4", {rules::kSanta, true}, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NewBitmapDialog, EscapeDoesNothing) {
     GameFixture game;
     game.start();
     bool openAfterEscape = false;
-    runNewBitmap(game, [&](Form3& dialog) {
+    runNewBitmap(game, [&](NewBitmapDialog& dialog) {
         QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
         QApplication::processEvents();
         openAfterEscape = dialog.isVisible() && !dialog.isUnloaded();
@@ -295,7 +295,7 @@ struct EndingCase {
     Ending ending;
 };
 
-void endWithout(Form3& dialog, Ending ending) {
+void endWithout(NewBitmapDialog& dialog, Ending ending) {
     switch (ending) {
         case Ending::CancelButton:
             clickWidget(dialog.cancelButton());
@@ -334,21 +334,21 @@ class NewBitmapEndWithoutOk : public ::testing::TestWithParam<EndingCase> {};
 TEST_P(NewBitmapEndWithoutOk, ChangesNothingAndShowsNoNotice) {
     GameFixture game;
     startAndMoveOnce(game);
-    const board::GameState before = game.state;
+    const rules::GameState before = game.state;
     const std::vector<TileSnapshot> tilesBefore = snapshotTiles(game);
     const std::string minutes = game.minutes();
     // As an earlier New Bitmap confirmed with Ok leaves it: only Ok may end with 1.
-    game.state.NewOk = 1;
+    game.state.NewBitmapOk = 1;
     game.driver.shown.clear();
     const Ending ending = GetParam().ending;
-    runNewBitmap(game, [ending](Form3& dialog) {
+    runNewBitmap(game, [ending](NewBitmapDialog& dialog) {
         // A changed selection, made without moving the focus away from Cancel.
-        dialog.faceOption(board::kSanta).setChecked(true);
+        dialog.faceOption(rules::kSanta).setChecked(true);
         dialog.sizeOption(false).setChecked(true);
         endWithout(dialog, ending);
     });
-    EXPECT_EQ(game.driver.shown, std::vector<std::string>{"dialogs::Form3"});
-    EXPECT_EQ(game.state.NewOk, 0);
+    EXPECT_EQ(game.driver.shown, std::vector<std::string>{"dialogs::NewBitmapDialog"});
+    EXPECT_EQ(game.state.NewBitmapOk, 0);
     EXPECT_EQ(game.state.BitmapKind, before.BitmapKind);
     EXPECT_EQ(game.state.BitmapName, before.BitmapName);
     EXPECT_EQ(game.state.TileWidth, before.TileWidth);
@@ -372,7 +372,7 @@ TEST(NewBitmapCommand, TheClockCountsOnWhileTheDialogIsOpen) {
     GameFixture game;
     startAndMoveOnce(game);
     bool ticked = false;
-    runNewBitmap(game, [&](Form3& dialog) {
+    runNewBitmap(game, [&](NewBitmapDialog& dialog) {
         // Waits for the next tick of the one-second timer, however long the machine takes.
         ticked = QTest::qWaitFor([&] { return game.seconds() != "0"; }, 10000);
         clickWidget(dialog.cancelButton());
@@ -398,10 +398,10 @@ TEST(NewBitmapCommand, OkWithoutAChangeRedrawsTheFacesAndStartsANewGame) {
     game.random.draws.push_back(drawForStartIndex(5, true));
     game.confirmNextNotice();
     game.driver.shown.clear();
-    runNewBitmap(game, [](Form3& dialog) { clickWidget(dialog.okButton()); });
+    runNewBitmap(game, [](NewBitmapDialog& dialog) { clickWidget(dialog.okButton()); });
 
-    EXPECT_EQ(game.state.NewOk, 1);
-    EXPECT_EQ(game.driver.shown, (std::vector<std::string>{"dialogs::Form3", "dialogs::Form2"}));
+    EXPECT_EQ(game.state.NewBitmapOk, 1);
+    EXPECT_EQ(game.driver.shown, (std::vector<std::string>{"dialogs::NewBitmapDialog", "dialogs::SolutionNotice"}));
     EXPECT_EQ(game.form->tile(3).keptDrawing(), dealtFace) << "tile 3 was not drawn again";
     const QRgb backColour = platform::toQColor(game.form->tile(20).backColour()).rgb();
     EXPECT_TRUE(isWholly(game.form->tile(20).keptDrawing(), backColour));
@@ -413,8 +413,8 @@ TEST(NewBitmapCommand, OkWithoutAChangeRedrawsTheFacesAndStartsANewGame) {
     EXPECT_EQ(game.state.HomeX[15], 4500);
     EXPECT_EQ(game.state.HomeY[15], 4500);
     EXPECT_EQ(game.random.seeds, seedsBefore + 1);
-    EXPECT_EQ(game.form->tile(5).left(), board::kStartTable4x4[0].x * 15);
-    EXPECT_EQ(game.form->tile(5).top(), board::kStartTable4x4[0].y * 15);
+    EXPECT_EQ(game.form->tile(5).left(), rules::kStartTable4x4[0].x * 15);
+    EXPECT_EQ(game.form->tile(5).top(), rules::kStartTable4x4[0].y * 15);
     EXPECT_TRUE(game.form->isVisible());
 }
 
@@ -433,14 +433,14 @@ TEST_P(NewBitmapSize, ShowsTheTilesInPlayOnTheirHomeCellsAndHidesTheRest) {
     const SizeChange change = GetParam();
     GameFixture game;
     game.start();
-    if (!change.fromFourByFour) newBitmapWithOk(game, {board::kNumbers, false});
+    if (!change.fromFourByFour) newBitmapWithOk(game, {rules::kNumbers, false});
     ASSERT_EQ(game.state.TileCount, change.fromFourByFour ? 15 : 24);
 
     const int n = change.toFourByFour ? 4 : 5;
     const int cell = (change.toFourByFour ? 100 : 80) * 15;
     std::vector<int> visibleUnderNotice;
     std::vector<int> offHome;
-    newBitmapWithOk(game, {board::kLetters, change.toFourByFour}, [&](dialogs::Form2&) {
+    newBitmapWithOk(game, {rules::kLetters, change.toFourByFour}, [&](dialogs::SolutionNotice&) {
         for (int i = 0; i < 24; ++i) {
             platform::PictureBox& tile = game.form->tile(i);
             if (!tile.isVisible()) continue;
@@ -485,7 +485,7 @@ std::string textCaseName(const TextFaceCase& c) {
 
 QString expectedText(int16_t kind, int tile) {
     static const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWX";
-    return kind == board::kNumbers ? QString(" %1").arg(tile + 1) : QString(" ") + letters[tile];
+    return kind == rules::kNumbers ? QString(" %1").arg(tile + 1) : QString(" ") + letters[tile];
 }
 
 bool isText(QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 40; }
@@ -516,10 +516,10 @@ TEST_P(NewBitmapTextFaces, PrintTheTilesTextFromTheTablesFractionOfTheTile) {
     const TextFaceCase c = GetParam();
     GameFixture game;
     game.start();
-    const QImage background(c.fourByFour ? ":/Btn1.bmp" : ":/Btn2.bmp");
+    const QImage background(c.fourByFour ? ":/blank_tile_100.bmp" : ":/blank_tile_80.bmp");
     const double side = (c.fourByFour ? 100 : 80) * 15;
     int checked = 0;
-    newBitmapWithOk(game, {c.kind, c.fourByFour}, [&](dialogs::Form2& notice) {
+    newBitmapWithOk(game, {c.kind, c.fourByFour}, [&](dialogs::SolutionNotice& notice) {
         for (int i = 0; i < c.tileCount; ++i) {
             platform::PictureBox& tile = game.form->tile(i);
             const QString text = expectedText(c.kind, i);
@@ -549,10 +549,10 @@ TEST_P(NewBitmapTextFaces, PrintTheTilesTextFromTheTablesFractionOfTheTile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewBitmapTextFaces,
-                         ::testing::Values(TextFaceCase{board::kNumbers, true, 15, 3, 5, 3},
-                                           TextFaceCase{board::kLetters, true, 15, 3, 3, 3},
-                                           TextFaceCase{board::kNumbers, false, 24, 4, 7, 4},
-                                           TextFaceCase{board::kLetters, false, 24, 4, 4, 4}),
+                         ::testing::Values(TextFaceCase{rules::kNumbers, true, 15, 3, 5, 3},
+                                           TextFaceCase{rules::kLetters, true, 15, 3, 3, 3},
+                                           TextFaceCase{rules::kNumbers, false, 24, 4, 7, 4},
+                                           TextFaceCase{rules::kLetters, false, 24, 4, 4, 4}),
                          [](const auto& test) { return textCaseName(test.param); });
 
 // ---------------------------------------------------------------------------------------
@@ -590,11 +590,11 @@ TEST_P(NewBitmapPictureFaces, ShowThePicturesSquareUnderEachHomeCell) {
     GameFixture game(1024, c.twipsPerPixel);
     game.start();
     const QImage& picture =
-        c.kind == board::kBolts ? game.form->boltsPicture() : game.form->santaPicture();
+        c.kind == rules::kBolts ? game.form->boltsPicture() : game.form->santaPicture();
     const int side = c.fourByFour ? 100 : 80;
     const int n = c.fourByFour ? 4 : 5;
     int checked = 0;
-    newBitmapWithOk(game, {c.kind, c.fourByFour}, [&](dialogs::Form2& notice) {
+    newBitmapWithOk(game, {c.kind, c.fourByFour}, [&](dialogs::SolutionNotice& notice) {
         for (int i = 0; i < game.state.TileCount; ++i) {
             platform::PictureBox& tile = game.form->tile(i);
             ASSERT_EQ(tile.size(), QSize(side, side));
@@ -614,12 +614,12 @@ TEST_P(NewBitmapPictureFaces, ShowThePicturesSquareUnderEachHomeCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, NewBitmapPictureFaces,
-                         ::testing::Values(PictureFaceCase{board::kBolts, true, 15},
-                                           PictureFaceCase{board::kSanta, true, 15},
-                                           PictureFaceCase{board::kBolts, false, 15},
-                                           PictureFaceCase{board::kSanta, false, 15},
-                                           PictureFaceCase{board::kBolts, true, 12},
-                                           PictureFaceCase{board::kSanta, false, 12}),
+                         ::testing::Values(PictureFaceCase{rules::kBolts, true, 15},
+                                           PictureFaceCase{rules::kSanta, true, 15},
+                                           PictureFaceCase{rules::kBolts, false, 15},
+                                           PictureFaceCase{rules::kSanta, false, 15},
+                                           PictureFaceCase{rules::kBolts, true, 12},
+                                           PictureFaceCase{rules::kSanta, false, 12}),
                          [](const auto& test) { return pictureCaseName(test.param); });
 
 // A picture whose every pixel tells where it lies, so that a square from the wrong place

@@ -78,8 +78,8 @@ TEST(Play, SlidesUnderTheBlankAndPlaysTheSoundAfterTheTileHasMoved) {
 
 // A first solve always qualifies; an empty name records nothing.
 void leaveTheNameEmpty(GameFixture& game) {
-    game.driver.onShow<dialogs::Form5>(
-        [](dialogs::Form5& entry) { clickWidget(entry.okButton()); });
+    game.driver.onShow<dialogs::NameEntry>(
+        [](dialogs::NameEntry& entry) { clickWidget(entry.okButton()); });
 }
 
 int countShown(const std::vector<std::string>& shown, const std::string& name) {
@@ -94,7 +94,7 @@ TEST_P(SolveFromEveryStart, StopsTheClockPlaysTheFanfareAndShowsTheBarOnce) {
     const std::vector<int> clicks = testing_support::solvingClicks(game.cells(), 4);
     ASSERT_FALSE(clicks.empty());
     std::string timeUnderBar;
-    game.driver.onShow<dialogs::Form4>([&](dialogs::Form4& bar) {
+    game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
         EXPECT_EQ(game.state.Running, 0);
         timeUnderBar = game.minutes() + ":" + game.seconds();
         if (GetParam() == 0) {
@@ -109,8 +109,8 @@ TEST_P(SolveFromEveryStart, StopsTheClockPlaysTheFanfareAndShowsTheBarOnce) {
         if (i == 0) game.form->clockTick();
         if (i == 1) game.form->clockTick();
     }
-    EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form4"), 1);
-    EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form5"), 1);
+    EXPECT_EQ(countShown(game.driver.shown, "dialogs::CongratulationsBar"), 1);
+    EXPECT_EQ(countShown(game.driver.shown, "dialogs::NameEntry"), 1);
     EXPECT_EQ(game.sound.played.back(), "tada.wav");
     EXPECT_EQ(std::count(game.sound.played.begin(), game.sound.played.end(), "tada.wav"), 1);
     EXPECT_EQ(game.state.Running, 0);
@@ -148,7 +148,7 @@ TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
     for (int k : clicks) game.click(k);
     leaveTheNameEmpty(game);
 
-    game.driver.onShow<dialogs::Form4>([](dialogs::Form4& bar) { clickWidget(bar.okButton()); });
+    game.driver.onShow<dialogs::CongratulationsBar>([](dialogs::CongratulationsBar& bar) { clickWidget(bar.okButton()); });
     // The last click waits in the queue and runs while the one before it lets pending
     // events run, between its move and its sound.
     postClick(game.form->tile(last));
@@ -156,8 +156,8 @@ TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
     QApplication::processEvents();
 
     EXPECT_EQ(game.cells().back(), -1);
-    EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form4"), 1);
-    EXPECT_EQ(countShown(game.driver.shown, "dialogs::Form5"), 1) << "one qualification check";
+    EXPECT_EQ(countShown(game.driver.shown, "dialogs::CongratulationsBar"), 1);
+    EXPECT_EQ(countShown(game.driver.shown, "dialogs::NameEntry"), 1) << "one qualification check";
     EXPECT_EQ(std::count(game.sound.played.begin(), game.sound.played.end(), "tada.wav"), 1);
 }
 
@@ -200,7 +200,7 @@ TEST(ResetPuzzle, StopsTheClockAndPutsTheTilesHomeBeforeTheNotice) {
     game.form->clockTick();
     ASSERT_EQ(game.seconds(), " 1");
     bool homeUnderNotice = false;
-    game.driver.onShow<dialogs::Form2>([&](dialogs::Form2& notice) {
+    game.driver.onShow<dialogs::SolutionNotice>([&](dialogs::SolutionNotice& notice) {
         homeUnderNotice = game.state.Running == 0 && game.minutes() == "0" &&
                           game.seconds() == "0" && game.state.HomeX[15] == 4500 &&
                           game.state.HomeY[15] == 4500;

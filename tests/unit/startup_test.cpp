@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "board/geometry.h"
+#include "rules/geometry.h"
 #include "dialogs/notice_bars.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartupOnScreen,
 TEST(Startup, ShowsTheNoticeOverTheSolvedBoardThenScrambles) {
     GameFixture game;
     std::vector<std::pair<int, int>> underNotice;
-    game.driver.onShow<dialogs::Form2>([&](dialogs::Form2& notice) {
+    game.driver.onShow<dialogs::SolutionNotice>([&](dialogs::SolutionNotice& notice) {
         for (int k = 0; k < 15; ++k) underNotice.push_back({game.tileAt(k % 4, k / 4), k});
         testing_support::saveScreenshot(testing_support::grabWindows({game.form.get(), &notice}),
                                         "startup-solution-notice");
@@ -71,15 +71,15 @@ namespace {
 TEST(Startup, SetsEveryVariableOfTheSharedState) {
     GameFixture game;
     game.start(3);
-    const board::GameState& s = game.state;
+    const rules::GameState& s = game.state;
     EXPECT_EQ(s.IniFile, game.executable.path() + ".INI");
     EXPECT_EQ(s.BitmapName, "Numbers");
     EXPECT_EQ(s.BitmapKind, 0);
-    EXPECT_EQ(s.TwipsX, 15);
-    EXPECT_EQ(s.TwipsY, 15);
+    EXPECT_EQ(platform::twipsPerPixelX(), 15);
+    EXPECT_EQ(platform::twipsPerPixelY(), 15);
     EXPECT_EQ(s.MainLeft, 4680);
     EXPECT_EQ(s.Running, 0);
-    EXPECT_EQ(s.NewOk, 0);
+    EXPECT_EQ(s.NewBitmapOk, 0);
     EXPECT_EQ(s.TileWidth, 1500);
     EXPECT_EQ(s.TileHeight, 1500);
     EXPECT_EQ(s.TileCount, 15);
@@ -87,8 +87,8 @@ TEST(Startup, SetsEveryVariableOfTheSharedState) {
         EXPECT_EQ(s.HomeX[k], k % 4 * 1500) << k;
         EXPECT_EQ(s.HomeY[k], k / 4 * 1500) << k;
     }
-    EXPECT_EQ(s.MixX[3], 1500) << "entry 0 of the start table goes to start tile 3";
-    EXPECT_EQ(s.MixY[3], 3000);
+    EXPECT_EQ(s.StartX[3], 1500) << "entry 0 of the start table goes to start tile 3";
+    EXPECT_EQ(s.StartY[3], 3000);
     EXPECT_TRUE(s.PlayerName.empty());
     EXPECT_EQ(game.minutes(), "0");
     EXPECT_EQ(game.seconds(), "0");
@@ -101,7 +101,7 @@ TEST(Startup, PlacesEveryControlAndKeepsEveryCaptionInside) {
         QWidget* control;
         QRect pixels;
     };
-    board::Form1& form = *game.form;
+    board::MainWindow& form = *game.form;
     auto labelWith = [&](const char* caption) {
         for (QLabel* label : form.findChildren<QLabel*>())
             if (label->text() == caption) return static_cast<QWidget*>(label);
@@ -142,7 +142,7 @@ TEST(Startup, KeepsTheTilesNotInPlayHiddenAndTheFocusOnTheFirstTile) {
 TEST(Startup, TakesNoClickOnTheBoardWhileTheNoticeIsOpen) {
     GameFixture game;
     int tileAbove = -2;
-    game.driver.onShow<dialogs::Form2>([&](dialogs::Form2& notice) {
+    game.driver.onShow<dialogs::SolutionNotice>([&](dialogs::SolutionNotice& notice) {
         tileAbove = game.tileAt(3, 2);
         const QPoint centre = game.form->tile(tileAbove).geometry().center();
         QTest::mouseClick(game.form->windowHandle(), Qt::LeftButton, {}, centre);
@@ -170,7 +170,7 @@ int firstBlueColumn(const QImage& board, int k) {
 TEST(Startup, DrawsTheSolvedBoardOfNumberedGreyTilesOverTheWhiteBox) {
     GameFixture game;
     QImage board;
-    game.driver.onShow<dialogs::Form2>([&](dialogs::Form2& notice) {
+    game.driver.onShow<dialogs::SolutionNotice>([&](dialogs::SolutionNotice& notice) {
         board = game.form->grab().toImage();
         testing_support::clickWidget(notice.okButton());
     });

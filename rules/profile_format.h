@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::profile_format {
+namespace rules::profile_format {
 
 // Files beyond this size are not read and not rewritten; the same bound keeps a write from
 // producing a file that later reads would refuse.
@@ -44,4 +44,4 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes);
 // The text less its trailing blanks.
 std::string_view trimRight(std::string_view text);
 
-}  // namespace platform::profile_format
+}  // namespace rules::profile_format

@@ -3,26 +3,34 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace board {
+namespace rules {
+
+// The two boards: 4 x 4 with 15 tiles of 100 pixels, 5 x 5 with 24 tiles of 80 pixels.
+inline constexpr int kTilesFourByFour = 15;
+inline constexpr int kTilesFiveByFive = 24;
+inline constexpr int kMostTiles = kTilesFiveByFive;  // tiles 0 to 23 exist on either board
+inline constexpr int kTilePixelsFourByFour = 100;
+inline constexpr int kTilePixelsFiveByFive = 80;
+// The cell tables have a slot for each tile, one for the blank and one to spare.
+inline constexpr std::size_t kCellSlots = kMostTiles + 2;
 
 struct GameState {
     std::string IniFile;  // the best-times file
     int16_t TileWidth = 0;
     int16_t TileHeight = 0;
     int16_t TileCount = 0;
-    int16_t TwipsX = 0;
-    int16_t TwipsY = 0;
     // Slots 0 to TileCount - 1: the tiles' home cells; slot TileCount: the blank's cell.
-    std::array<int16_t, 26> HomeX{};
-    std::array<int16_t, 26> HomeY{};
+    std::array<int16_t, kCellSlots> HomeX{};
+    std::array<int16_t, kCellSlots> HomeY{};
     // The scrambled start cells of tiles 0 to TileCount - 1.
-    std::array<int16_t, 26> MixX{};
-    std::array<int16_t, 26> MixY{};
+    std::array<int16_t, kCellSlots> StartX{};
+    std::array<int16_t, kCellSlots> StartY{};
     int16_t Running = 0;  // 1 while the clock counts
-    int16_t NewOk = 0;    // 1 when the New Bitmap dialog closed with Ok
+    int16_t NewBitmapOk = 0;    // 1 when the New Bitmap dialog closed with Ok
     int16_t BitmapKind = 0;
     std::string BitmapName;
     int16_t MainLeft = 0;
@@ -36,7 +44,13 @@ constexpr int16_t kBolts = 2;
 constexpr int16_t kSanta = 3;
 const char* bitmapNameOf(int16_t bitmapKind);
 
-// The board is 4 x 4 exactly when the tiles are 100 pixels wide.
-bool isFourByFour(const GameState& state);
+// Twips per pixel across and down: the game's scale, taken from the screen at start-up.
+struct TwipsScale {
+    int x;
+    int y;
+};
 
-}  // namespace board
+// The board is 4 x 4 exactly when the tiles are 100 pixels wide.
+bool isFourByFour(const GameState& state, int twipsPerPixelX);
+
+}  // namespace rules

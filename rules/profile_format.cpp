@@ -1,11 +1,11 @@
 // The profile (INI) text format: reading a value from a file's bytes and setting one in them.
-#include "platform/profile_format.h"
+#include "rules/profile_format.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
-namespace platform::profile_format {
+namespace rules::profile_format {
 
 namespace {
 
@@ -261,4 +261,4 @@ std::string_view trimRight(std::string_view text) {
     return text.substr(0, end);
 }
 
-}  // namespace platform::profile_format
+}  // namespace rules::profile_format

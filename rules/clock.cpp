@@ -1,9 +1,9 @@
 // The clock's rules: reading a clock box, one tick, and the text a box shows.
-#include "board/clock.h"
+#include "rules/clock.h"
 
 #include <limits>
 
-namespace board {
+namespace rules {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::optional<ClockValue> tick(ClockValue now) {
     return ClockValue{*m, *s};
 }
 
-}  // namespace board
+}  // namespace rules

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "board/state.h"
+#include "rules/game_state.h"
 
-namespace board {
+namespace rules {
 
 struct Cell {
     int16_t x;
@@ -16,7 +16,7 @@ struct Cell {
 
 // The cell after (x, y) in reading order: the next one to the right, or the first of the
 // next row when a tile there would end beyond the window's outer width (twips).
-Cell NextCell(Cell cell, int16_t tileWidth, int16_t tileHeight, double windowWidth);
+Cell nextCell(Cell cell, int16_t tileWidth, int16_t tileHeight, double windowWidth);
 
 // Lays out the home cells 0 to TileCount for a window of the given width; the last one is
 // the blank's. `eachTile` runs for every tile k with cell k before cell k + 1 is computed.
@@ -26,7 +26,7 @@ void layOutHomeCells(GameState& state, double windowWidth, EachTile eachTile) {
     state.HomeY[0] = 0;
     for (int k = 0; k < state.TileCount; ++k) {
         eachTile(k);
-        const Cell next = NextCell({state.HomeX[k], state.HomeY[k]}, state.TileWidth,
+        const Cell next = nextCell({state.HomeX[k], state.HomeY[k]}, state.TileWidth,
                                    state.TileHeight, windowWidth);
         state.HomeX[k + 1] = next.x;
         state.HomeY[k + 1] = next.y;
@@ -50,4 +50,4 @@ std::string bestTimesPath(const std::string& executablePath, bool executableFold
 // A wide value as a 16-bit one, saturated at the ends of the range.
 int16_t saturate16(long value);
 
-}  // namespace board
+}  // namespace rules

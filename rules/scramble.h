@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <span>
 
-#include "board/state.h"
+#include "rules/game_state.h"
 
-namespace board {
+namespace rules {
 
 struct PixelCell {
     int16_t x;  // pixels from the board's left edge
@@ -16,15 +16,15 @@ struct PixelCell {
 };
 
 // Every cell of the board once, except the bottom-right one.
-extern const std::array<PixelCell, 15> kStartTable4x4;
-extern const std::array<PixelCell, 24> kStartTable5x5;
+extern const std::array<PixelCell, kTilesFourByFour> kStartTable4x4;
+extern const std::array<PixelCell, kTilesFiveByFive> kStartTable5x5;
 
 // The start index for a draw r in [0, 1): any of 0 to 14 on the 4 x 4 board, an odd one
 // from 1 to 23 on the 5 x 5 board.
 int startIndex(float draw, bool fourByFour);
 
-// Fills MixX and MixY of tiles 0 to N - 1 from the table of the board's size, beginning
-// with entry 0 at tile `start`. Nothing else is changed.
-void fillStartCells(GameState& state, int start);
+// Fills StartX and StartY of tiles 0 to N - 1 from the table of the board's size, beginning
+// with entry 0 at tile `start`, in twips of the given scale. Nothing else is changed.
+void fillStartCells(GameState& state, int start, TwipsScale twips);
 
-}  // namespace board
+}  // namespace rules

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace board {
+namespace rules {
 
 // A clock box's text as a 16-bit signed number: blanks around it are allowed, then an
 // optional sign and decimal digits. Anything else, nothing, or a value outside the 16-bit
@@ -26,4 +26,4 @@ struct ClockValue {
 // leaves the 16-bit range; the clock then stays as it is.
 std::optional<ClockValue> tick(ClockValue now);
 
-}  // namespace board
+}  // namespace rules

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "board/moves.h"
+#include "rules/moves.h"
 
-using namespace board;
+using namespace rules;
 
 namespace {
 

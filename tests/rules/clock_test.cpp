@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "board/clock.h"
+#include "rules/clock.h"
 
-using namespace board;
+using namespace rules;
 
 namespace {
 

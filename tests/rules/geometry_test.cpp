@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "board/geometry.h"
-#include "board/state.h"
+#include "rules/geometry.h"
+#include "rules/game_state.h"
 
-using namespace board;
+using namespace rules;
 
 namespace {
 
@@ -22,7 +22,6 @@ class HomeLayout : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(HomeLayout, LaysTheCellsOutInReadingOrderWithTheBlankBottomRight) {
     const LayoutCase c = GetParam();
     GameState state;
-    state.TwipsX = state.TwipsY = static_cast<int16_t>(c.twipsPerPixel);
     state.TileWidth = state.TileHeight = static_cast<int16_t>(c.tilePixels * c.twipsPerPixel);
     state.TileCount = static_cast<int16_t>(c.tileCount);
     state.HomeX.fill(-1);
@@ -53,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(BothBoardsAtBothDensities, HomeLayout,
                          });
 
 TEST(NextCell, KeepsACellThatEndsExactlyAtTheWindowEdgeInTheRow) {
-    EXPECT_EQ(NextCell({0, 0}, 100, 100, 200).x, 100);
-    EXPECT_EQ(NextCell({100, 0}, 100, 100, 200).x, 0);
-    EXPECT_EQ(NextCell({100, 0}, 100, 100, 200).y, 100);
+    EXPECT_EQ(nextCell({0, 0}, 100, 100, 200).x, 100);
+    EXPECT_EQ(nextCell({100, 0}, 100, 100, 200).x, 0);
+    EXPECT_EQ(nextCell({100, 0}, 100, 100, 200).y, 100);
 }
 
 TEST(NextCell, SaturatesInsteadOfWrappingPastSixteenBits) {
-    const Cell next = NextCell({32000, 32000}, 8000, 8000, 1e9);
+    const Cell next = nextCell({32000, 32000}, 8000, 8000, 1e9);
     EXPECT_EQ(next.x, 32767);
     EXPECT_EQ(next.y, 32000);
 }

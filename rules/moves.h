@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace board {
+namespace rules {
 
 // Whether the tile at (left, top) sits right beside the blank at (blankX, blankY): one of
 // its edges meets one of the blank's, and it shares the blank's row or column.
@@ -23,4 +23,4 @@ bool isSolved(int tileCount, int16_t tileWidth, int16_t tileHeight,
               const std::function<TilePosition(int)>& tileAt,
               const std::function<double()>& windowWidth);
 
-}  // namespace board
+}  // namespace rules

@@ -5,16 +5,15 @@
 #include <set>
 #include <vector>
 
-#include "board/scramble.h"
-#include "board/state.h"
+#include "rules/scramble.h"
+#include "rules/game_state.h"
 
-using namespace board;
+using namespace rules;
 
 namespace {
 
 GameState boardOf(int n, int twipsPerPixel = 15) {
     GameState state;
-    state.TwipsX = state.TwipsY = static_cast<int16_t>(twipsPerPixel);
     const int pixels = n == 4 ? 100 : 80;
     state.TileWidth = state.TileHeight = static_cast<int16_t>(pixels * twipsPerPixel);
     state.TileCount = static_cast<int16_t>(n * n - 1);
@@ -25,7 +24,7 @@ GameState boardOf(int n, int twipsPerPixel = 15) {
 std::vector<int> startCells(const GameState& state, int n) {
     std::vector<int> cells;
     for (int t = 0; t < state.TileCount; ++t)
-        cells.push_back(state.MixY[t] / state.TileHeight * n + state.MixX[t] / state.TileWidth);
+        cells.push_back(state.StartY[t] / state.TileHeight * n + state.StartX[t] / state.TileWidth);
     return cells;
 }
 
@@ -52,9 +51,9 @@ TEST_P(EveryStartArrangement, IsSolvableAndLeavesOnlyTheBottomRightCellFree) {
     const BoardCase c = GetParam();
     for (int start : c.startIndices) {
         GameState state = boardOf(c.n);
-        state.MixX.fill(-1);
-        state.MixY.fill(-1);
-        fillStartCells(state, start);
+        state.StartX.fill(-1);
+        state.StartY.fill(-1);
+        fillStartCells(state, start, {15, 15});
         const std::vector<int> cells = startCells(state, c.n);
         const std::set<int> distinct(cells.begin(), cells.end());
         EXPECT_EQ(distinct.size(), cells.size()) << "start " << start;
@@ -63,7 +62,7 @@ TEST_P(EveryStartArrangement, IsSolvableAndLeavesOnlyTheBottomRightCellFree) {
         int home = 0;
         for (size_t t = 0; t < cells.size(); ++t) home += cells[t] == static_cast<int>(t);
         EXPECT_LE(home, c.mostTilesHome) << "start " << start;
-        EXPECT_EQ(state.MixX[state.TileCount], -1) << "slots past the tiles stay untouched";
+        EXPECT_EQ(state.StartX[state.TileCount], -1) << "slots past the tiles stay untouched";
     }
 }
 
@@ -98,31 +97,31 @@ TEST(StartIndex, MapsTheDrawsOfBothBoards) {
 
 TEST(FillStartCells, HandsEntryZeroToTheStartTile) {
     GameState four = boardOf(4);
-    fillStartCells(four, 0);
-    EXPECT_EQ(four.MixX[0], 1500);
-    EXPECT_EQ(four.MixY[0], 3000);
-    EXPECT_EQ(four.MixX[1], 0);
-    EXPECT_EQ(four.MixY[1], 1500);
-    EXPECT_EQ(four.MixX[14], 0);
-    EXPECT_EQ(four.MixY[14], 3000);
+    fillStartCells(four, 0, {15, 15});
+    EXPECT_EQ(four.StartX[0], 1500);
+    EXPECT_EQ(four.StartY[0], 3000);
+    EXPECT_EQ(four.StartX[1], 0);
+    EXPECT_EQ(four.StartY[1], 1500);
+    EXPECT_EQ(four.StartX[14], 0);
+    EXPECT_EQ(four.StartY[14], 3000);
 
-    fillStartCells(four, 1);
-    EXPECT_EQ(four.MixX[1], 1500);  // entry 0, (100, 200)
-    EXPECT_EQ(four.MixY[1], 3000);
-    EXPECT_EQ(four.MixX[0], 0);  // entry 14, (0, 200)
-    EXPECT_EQ(four.MixY[0], 3000);
+    fillStartCells(four, 1, {15, 15});
+    EXPECT_EQ(four.StartX[1], 1500);  // entry 0, (100, 200)
+    EXPECT_EQ(four.StartY[1], 3000);
+    EXPECT_EQ(four.StartX[0], 0);  // entry 14, (0, 200)
+    EXPECT_EQ(four.StartY[0], 3000);
 
     GameState five = boardOf(5, 12);
-    fillStartCells(five, 1);
-    EXPECT_EQ(five.MixX[1], 80 * 12);  // entry 0, (80, 160)
-    EXPECT_EQ(five.MixY[1], 160 * 12);
-    EXPECT_EQ(five.MixX[0], 320 * 12);  // entry 23, (320, 0)
-    EXPECT_EQ(five.MixY[0], 0);
+    fillStartCells(five, 1, {12, 12});
+    EXPECT_EQ(five.StartX[1], 80 * 12);  // entry 0, (80, 160)
+    EXPECT_EQ(five.StartY[1], 160 * 12);
+    EXPECT_EQ(five.StartX[0], 320 * 12);  // entry 23, (320, 0)
+    EXPECT_EQ(five.StartY[0], 0);
 }
 
 TEST(FillStartCells, StartNineOnTheSmallBoardLeavesTilesTwoEightAndNineHome) {
     GameState state = boardOf(4);
-    fillStartCells(state, 9);
+    fillStartCells(state, 9, {15, 15});
     const std::vector<int> cells = startCells(state, 4);
     std::vector<int> home;
     for (int t = 0; t < 15; ++t)

@@ -1,19 +1,19 @@
 // The board's geometry: the reading-order cell rule, the screen-derived values of
 // start-up and the 16-bit range every stored value must fit.
-#include "board/geometry.h"
+#include "rules/geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace board {
+namespace rules {
 
 int16_t saturate16(long value) {
     return static_cast<int16_t>(std::clamp<long>(value, std::numeric_limits<int16_t>::min(),
                                                  std::numeric_limits<int16_t>::max()));
 }
 
-Cell NextCell(Cell cell, int16_t tileWidth, int16_t tileHeight, double windowWidth) {
+Cell nextCell(Cell cell, int16_t tileWidth, int16_t tileHeight, double windowWidth) {
     Cell next{saturate16(long{cell.x} + tileWidth), cell.y};
     if (static_cast<double>(next.x) + tileWidth > windowWidth) {
         next.x = 0;
@@ -60,4 +60,4 @@ std::string bestTimesPath(const std::string& executablePath, bool executableFold
     return dataFolder + "/" + fileName;
 }
 
-}  // namespace board
+}  // namespace rules

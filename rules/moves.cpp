@@ -1,10 +1,10 @@
 // The rules of a tile click: which tiles may slide into the blank, and when the board is
 // solved.
-#include "board/moves.h"
+#include "rules/moves.h"
 
-#include "board/geometry.h"
+#include "rules/geometry.h"
 
-namespace board {
+namespace rules {
 
 bool touchesBlank(double left, double top, int16_t blankX, int16_t blankY, int16_t tileWidth,
                   int16_t tileHeight) {
@@ -26,9 +26,9 @@ bool isSolved(int tileCount, int16_t tileWidth, int16_t tileHeight,
     for (int j = 0; j < tileCount; ++j) {
         const TilePosition tile = tileAt(j);
         if (tile.left != cell.x || tile.top != cell.y) misplaced = true;
-        cell = NextCell(cell, tileWidth, tileHeight, windowWidth());
+        cell = nextCell(cell, tileWidth, tileHeight, windowWidth());
     }
     return !misplaced;
 }
 
-}  // namespace board
+}  // namespace rules

@@ -1,7 +1,7 @@
 // The state the whole game shares.
-#include "board/state.h"
+#include "rules/game_state.h"
 
-namespace board {
+namespace rules {
 
 const char* bitmapNameOf(int16_t bitmapKind) {
     switch (bitmapKind) {
@@ -16,6 +16,8 @@ const char* bitmapNameOf(int16_t bitmapKind) {
     }
 }
 
-bool isFourByFour(const GameState& state) { return state.TileWidth == 100 * state.TwipsX; }
+bool isFourByFour(const GameState& state, int twipsPerPixelX) {
+    return state.TileWidth == kTilePixelsFourByFour * twipsPerPixelX;
+}
 
-}  // namespace board
+}  // namespace rules

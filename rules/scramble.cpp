@@ -1,12 +1,13 @@
 // The start arrangements: one cyclic table of cells per board size, handed out to the
 // tiles from a randomly drawn start index. Every arrangement they give is solvable.
-#include "board/scramble.h"
+#include "rules/scramble.h"
 
+#include <cassert>
 #include <cmath>
 
-namespace board {
+namespace rules {
 
-const std::array<PixelCell, 15> kStartTable4x4{{
+const std::array<PixelCell, kTilesFourByFour> kStartTable4x4{{
     {100, 200},
     {0, 100},
     {200, 300},
@@ -24,40 +25,43 @@ const std::array<PixelCell, 15> kStartTable4x4{{
     {0, 200},
 }};
 
-const std::array<PixelCell, 24> kStartTable5x5{{
+const std::array<PixelCell, kTilesFiveByFive> kStartTable5x5{{
     {80, 160},  {0, 80},    {160, 240}, {80, 240}, {240, 160}, {0, 0},     {160, 160}, {0, 240},
     {160, 0},   {80, 80},   {240, 0},   {240, 80}, {80, 0},    {160, 80},  {0, 160},   {240, 320},
     {240, 240}, {160, 320}, {320, 80},  {0, 320},  {80, 320},  {320, 240}, {320, 160}, {320, 0},
 }};
 
 int startIndex(float draw, bool fourByFour) {
-    const int n = fourByFour ? 15 : 24;
+    const int n = fourByFour ? kTilesFourByFour : kTilesFiveByFive;
     // The integer part of N x r + 1, worked in single precision as the draw is.
     int d = static_cast<int>(std::floor(static_cast<float>(n) * draw + 1.0f));
     d = d < 1 ? 1 : (d > n ? n : d);
-    if (fourByFour) return d == 15 ? 0 : d;
+    if (fourByFour) return d == n ? 0 : d;
     return d % 2 == 0 ? d - 1 : d;
 }
 
 namespace {
 
 template <size_t N>
-void handOut(GameState& state, const std::array<PixelCell, N>& table, int start) {
+void handOut(GameState& state, const std::array<PixelCell, N>& table, int start,
+             TwipsScale twips) {
     for (size_t k = 0; k < N; ++k) {
         const size_t t = (static_cast<size_t>(start) + k) % N;
-        state.MixX[t] = static_cast<int16_t>(table[k].x * state.TwipsX);
-        state.MixY[t] = static_cast<int16_t>(table[k].y * state.TwipsY);
+        state.StartX[t] = static_cast<int16_t>(table[k].x * twips.x);
+        state.StartY[t] = static_cast<int16_t>(table[k].y * twips.y);
     }
 }
 
 }  // namespace
 
-void fillStartCells(GameState& state, int start) {
-    if (isFourByFour(state)) {
-        handOut(state, kStartTable4x4, start);
+void fillStartCells(GameState& state, int start, TwipsScale twips) {
+    const bool fourByFour = isFourByFour(state, twips.x);
+    assert(start >= 0 && start < (fourByFour ? kTilesFourByFour : kTilesFiveByFive));
+    if (fourByFour) {
+        handOut(state, kStartTable4x4, start, twips);
     } else {
-        handOut(state, kStartTable5x5, start);
+        handOut(state, kStartTable5x5, start, twips);
     }
 }
 
-}  // namespace board
+}  // namespace rules

@@ -1,0 +1,31 @@
+// What the small windows see of the main window: the shared game state, the window's place
+// and width, the clock's texts and the tiles' drawings. The main window is their host.
+#pragma once
+
+#include <string>
+
+#include "rules/game_state.h"
+
+class QWidget;
+
+namespace dialogs {
+
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+
+    virtual rules::GameState& state() = 0;
+    // The window the small windows stand above.
+    virtual QWidget& hostWindow() = 0;
+    // The main window's outer place and width, in twips on the screen.
+    virtual double leftTwips() const = 0;
+    virtual double topTwips() const = 0;
+    virtual double outerWidthTwips() const = 0;
+    // The texts of the minutes and seconds boxes, as the player sees them.
+    virtual std::string minutesText() const = 0;
+    virtual std::string secondsText() const = 0;
+    // Removes the drawing of every tile, 0 to 23.
+    virtual void clearTileDrawings() = 0;
+};
+
+}  // namespace dialogs

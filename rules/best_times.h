@@ -1,0 +1,67 @@
+// The rules of the best-times table, free of files and widgets: the solving time from the
+// clock boxes, the qualification decision, the insertion into the top five, Clear Times and
+// the time text. The keys they give are written by the best-times file (dialogs/).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rules {
+
+inline constexpr int kPlaces = 5;
+
+// The keys of place 1 to 5 in a face's section: "1" holds its time, "Name1" its name.
+std::string timeKey(int place);
+std::string nameKey(int place);
+
+// The solving time from the clock boxes' texts in whole seconds, or nullopt when either box
+// does not hold a 16-bit number of 0 or more, or the time passes 32767 seconds (547 minutes
+// or more). Such a time never qualifies and is never written.
+std::optional<int> solvingSeconds(const std::string& minutesText, const std::string& secondsText);
+
+// Whether the new time enters the top five whose place 5 holds `fifthTime`: place 5 is empty
+// (reads 0), or the new time is strictly shorter.
+bool qualifies(int newTime, int32_t fifthTime);
+
+// One place as the file holds it: its time (0 for an empty place) and its name.
+struct StoredPlace {
+    long long time = 0;
+    std::string name;
+};
+// Places 1 to 5, in order.
+using StoredPlaces = std::array<StoredPlace, kPlaces>;
+
+// The captions of one row of the table window.
+struct TableRow {
+    std::string name;
+    std::string time;
+};
+using Table = std::array<TableRow, kPlaces>;
+
+struct KeyWrite {
+    std::string key;
+    std::string value;
+};
+
+// What a change of the table writes, in order, and the rows the window shows afterwards.
+struct TableUpdate {
+    std::vector<KeyWrite> writes;
+    Table rows;
+};
+
+// Inserts the new time with the player's name, moving every slower entry down one place and
+// dropping the old place 5. Place 5 of `stored` is not consulted. Rows of empty places keep
+// an empty name and show " " as their time.
+TableUpdate insertBestTime(const StoredPlaces& stored, int newTime, const std::string& playerName);
+
+// Empties a face's table: " " in every one of its ten keys, and " ", " " in every row.
+TableUpdate clearBestTimes();
+
+// Minutes, three blanks, seconds: "2   5" for 125. Minutes do not fold into hours; a negative
+// time has 0 minutes and the whole time as its seconds.
+std::string timeText(long long seconds);
+
+}  // namespace rules
