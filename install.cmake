@@ -13,6 +13,8 @@ install(FILES packaging/tilewarp.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/ap
 install(FILES packaging/tilewarp.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME io.github.tilewarp.tilewarp.metainfo.xml)
 install(FILES packaging/tilewarp.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The licence, where a Debian package keeps its copyright file.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
 foreach(size 16 32 48 64 128 256)
   install(FILES assets/icons/tilewarp-${size}.png
@@ -39,7 +41,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # only when the first sound plays, so it cannot see that one: it is named here, from the
 # first version with SDL_GetTicks64.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18)")
-# The classic look names these fonts; without them Qt falls back to wider ones.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")
+# The faces and captions are drawn in these fonts: on a machine without any font the number
+# and letter tiles would show empty boxes.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-2.0-0 (>= 2.0.18), fonts-liberation2, fonts-dejavu-core")
 include(CPack)

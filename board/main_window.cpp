@@ -8,11 +8,11 @@
 #include <QPixmap>
 
 #include "board/faces.h"
-#include "rules/geometry.h"
 #include "platform/controls.h"
-#include "platform/system.h"
 #include "platform/fonts_and_colours.h"
+#include "platform/system.h"
 #include "platform/twips.h"
+#include "rules/geometry.h"
 
 namespace board {
 
@@ -103,8 +103,8 @@ void MainWindow::load() {
     const bool keepBeside =
         platform::isWritableFolder(folder) && !platform::isInstalledProgramFolder(folder);
     // The data folder is made only when the best times are to live there.
-    state_.IniFile =
-        rules::bestTimesPath(executable, keepBeside, keepBeside ? "" : platform::playerDataFolder());
+    state_.IniFile = rules::bestTimesPath(executable, keepBeside,
+                                          keepBeside ? "" : platform::playerDataFolder());
     state_.BitmapName = rules::bitmapNameOf(rules::kNumbers);
     state_.BitmapKind = rules::kNumbers;
     state_.MainLeft =
@@ -143,7 +143,8 @@ void MainWindow::drawStartFaces() {
         platform::PictureBox& box = tiles_[k];
         if (k > 8) divisor = 5;
         // Across from the height and down from the width: the same on square pixels.
-        drawTextFace(box, blankTile100_, numberText(k), box.boxHeight() / divisor, box.boxWidth() / 3);
+        drawTextFace(box, blankTile100_, numberText(k), box.boxHeight() / divisor,
+                     box.boxWidth() / 3);
         box.show();
     });
 }

@@ -4,13 +4,16 @@
 
 #include <QImage>
 #include <QPaintEvent>
+#include <array>
 #include <memory>
+#include <span>
 
 #include "dialogs/dialog_host.h"
-#include "rules/game_state.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/services.h"
+#include "rules/game_state.h"
+#include "rules/moves.h"
 
 class QLabel;
 class QLineEdit;
@@ -79,6 +82,9 @@ private:
     void placeControls();
     void drawStartFaces();
     void scramble();
+    // The tiles' positions, tile k at k, in the given storage.
+    std::span<const rules::TilePosition> tilePositions(
+        std::array<rules::TilePosition, rules::kMostTiles>& positions);
     bool checkSolved();
     void announceSolution();
 

@@ -2,10 +2,10 @@
 #include <QLineEdit>
 
 #include "board/faces.h"
-#include "rules/geometry.h"
 #include "board/main_window.h"
 #include "dialogs/dialogs.h"
 #include "platform/twips.h"
+#include "rules/geometry.h"
 
 namespace board {
 

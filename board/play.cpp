@@ -1,15 +1,18 @@
 // Play on the main window: tile clicks, the clock, new games and resetButton_ Puzzle.
 #include <QLineEdit>
+#include <array>
+#include <cassert>
 #include <cmath>
+#include <span>
 
-#include "rules/clock.h"
-#include "rules/geometry.h"
 #include "board/main_window.h"
-#include "rules/moves.h"
-#include "rules/scramble.h"
 #include "dialogs/dialogs.h"
 #include "platform/system.h"
 #include "platform/twips.h"
+#include "rules/clock.h"
+#include "rules/geometry.h"
+#include "rules/moves.h"
+#include "rules/scramble.h"
 
 namespace board {
 
@@ -20,7 +23,8 @@ void MainWindow::tileClicked(int k) {
     const double top = tile.top();
     const int16_t blankX = state_.HomeX[state_.TileCount];
     const int16_t blankY = state_.HomeY[state_.TileCount];
-    if (!rules::touchesBlank(left, top, blankX, blankY, state_.TileWidth, state_.TileHeight)) return;
+    if (!rules::touchesBlank(left, top, blankX, blankY, state_.TileWidth, state_.TileHeight))
+        return;
 
     state_.HomeX[state_.TileCount] = rules::saturate16(std::lround(left));
     state_.HomeY[state_.TileCount] = rules::saturate16(std::lround(top));
@@ -34,13 +38,21 @@ void MainWindow::tileClicked(int k) {
     if (checkSolved()) announceSolution();
 }
 
+std::span<const rules::TilePosition> MainWindow::tilePositions(
+    std::array<rules::TilePosition, rules::kMostTiles>& positions) {
+    assert(state_.TileCount >= 0 && state_.TileCount <= rules::kMostTiles);
+    for (int j = 0; j < state_.TileCount; ++j)
+        positions[static_cast<size_t>(j)] = {tiles_[j].left(), tiles_[j].top()};
+    return std::span(positions).first(static_cast<size_t>(state_.TileCount));
+}
+
 bool MainWindow::checkSolved() {
-    return rules::isSolved(
-        state_.TileCount, state_.TileWidth, state_.TileHeight,
-        [this](int j) {
-            return rules::TilePosition{tiles_[j].left(), tiles_[j].top()};
-        },
-        [this] { return outerWidthTwips(); });
+    std::array<rules::TilePosition, rules::kMostTiles> positions{};
+    const auto tiles = tilePositions(positions);
+    assert(
+        rules::eachCellHoldsOneTile(tiles, {static_cast<double>(state_.HomeX[state_.TileCount]),
+                                            static_cast<double>(state_.HomeY[state_.TileCount])}));
+    return rules::isSolved(tiles, state_.TileWidth, state_.TileHeight, outerWidthTwips());
 }
 
 void MainWindow::announceSolution() {
@@ -76,7 +88,7 @@ void MainWindow::startNewGame() {
 
 void MainWindow::resetPuzzle() {
     rules::layOutHomeCells(state_, outerWidthTwips(),
-                    [this](int i) { placeTile(i, state_.HomeX[i], state_.HomeY[i]); });
+                           [this](int i) { placeTile(i, state_.HomeX[i], state_.HomeY[i]); });
     state_.Running = 0;
     minutesBox_->setText("0");
     secondsBox_->setText("0");

@@ -34,8 +34,8 @@ bool qualifies(int newTime, const std::string& bitmapName, const std::string& in
                                          bitmapName, rules::timeKey(rules::kPlaces), 0, iniFile));
 }
 
-rules::Table insertBestTime(const std::string& iniFile, const std::string& bitmapName,
-                            int newTime, const std::string& playerName) {
+rules::Table insertBestTime(const std::string& iniFile, const std::string& bitmapName, int newTime,
+                            const std::string& playerName) {
     const rules::TableUpdate update =
         rules::insertBestTime(readStoredPlaces(iniFile, bitmapName), newTime, playerName);
     write(iniFile, bitmapName, update);

@@ -16,8 +16,8 @@ bool qualifies(int newTime, const std::string& bitmapName, const std::string& in
 
 // Inserts the new time with the player's name into the face's section and gives the five rows
 // as they stand after it. A failed write is not reported: the window still shows the rows.
-rules::Table insertBestTime(const std::string& iniFile, const std::string& bitmapName,
-                            int newTime, const std::string& playerName);
+rules::Table insertBestTime(const std::string& iniFile, const std::string& bitmapName, int newTime,
+                            const std::string& playerName);
 
 // Empties the face's table in the file and gives the emptied rows.
 rules::Table clearBestTimes(const std::string& iniFile, const std::string& bitmapName);

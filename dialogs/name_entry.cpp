@@ -29,7 +29,8 @@ platform::Label* makeLabel(QWidget* parent, const QString& caption, Qt::Alignmen
 }  // namespace
 
 NameEntry::NameEntry(DialogHost& host)
-    : platform::Form(&host.hostWindow(), platform::FormBorder::FixedNoControls, platform::CloseRequest::Ignore),
+    : platform::Form(&host.hostWindow(), platform::FormBorder::FixedNoControls,
+                     platform::CloseRequest::Ignore),
       host_(host) {
     setWindowTitle("One of the Best");
 
@@ -57,7 +58,8 @@ NameEntry::NameEntry(DialogHost& host)
 
 void NameEntry::load() {
     const rules::GameState& state = host_.state();
-    moveOuter(host_.leftTwips(), platform::twipsPerPixelY() * 170, host_.outerWidthTwips(), platform::twipsPerPixelY() * 300);
+    moveOuter(host_.leftTwips(), platform::twipsPerPixelY() * 170, host_.outerWidthTwips(),
+              platform::twipsPerPixelY() * 300);
     bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
 }
 

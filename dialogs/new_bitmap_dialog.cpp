@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "rules/game_state.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
+#include "rules/game_state.h"
 
 namespace dialogs {
 
@@ -100,11 +100,14 @@ QRadioButton& NewBitmapDialog::faceOption(int16_t bitmapKind) {
     }
 }
 
-QRadioButton& NewBitmapDialog::sizeOption(bool fourByFour) { return fourByFour ? *fourByFourOption_ : *fiveByFiveOption_; }
+QRadioButton& NewBitmapDialog::sizeOption(bool fourByFour) {
+    return fourByFour ? *fourByFourOption_ : *fiveByFiveOption_;
+}
 
 void NewBitmapDialog::load() {
     const rules::GameState& state = host_.state();
-    moveOuter(host_.leftTwips(), 320 * platform::twipsPerPixelY(), host_.outerWidthTwips(), 150 * platform::twipsPerPixelY());
+    moveOuter(host_.leftTwips(), 320 * platform::twipsPerPixelY(), host_.outerWidthTwips(),
+              150 * platform::twipsPerPixelY());
     faceOption(state.BitmapKind).setChecked(true);
     sizeOption(rules::isFourByFour(state, platform::twipsPerPixelX())).setChecked(true);
     tabToSelectedOption(*bitmapFrame_);

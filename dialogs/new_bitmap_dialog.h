@@ -48,5 +48,4 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
-
 }  // namespace dialogs

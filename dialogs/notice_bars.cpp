@@ -24,7 +24,8 @@ platform::CommandButton* makeOk(QWidget* parent) {
 }  // namespace
 
 NoticeBar::NoticeBar(DialogHost& host)
-    : platform::Form(&host.hostWindow(), platform::FormBorder::None, platform::CloseRequest::Ignore),
+    : platform::Form(&host.hostWindow(), platform::FormBorder::None,
+                     platform::CloseRequest::Ignore),
       host_(host) {
     setAutoFillBackground(true);
     QPalette grey = palette();
@@ -39,8 +40,8 @@ void NoticeBar::addControls(QPushButton* ok, QLabel* message) {
 }
 
 void NoticeBar::load() {
-    moveOuter(host_.leftTwips() + 30, platform::twipsPerPixelY() * 424, host_.outerWidthTwips() - 60,
-              platform::twipsPerPixelY() * 44);
+    moveOuter(host_.leftTwips() + 30, platform::twipsPerPixelY() * 424,
+              host_.outerWidthTwips() - 60, platform::twipsPerPixelY() * 44);
 }
 
 void NoticeBar::showEvent(QShowEvent* event) {

@@ -44,5 +44,4 @@ public:
     explicit CongratulationsBar(DialogHost& host);
 };
 
-
 }  // namespace dialogs

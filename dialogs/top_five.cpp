@@ -102,7 +102,8 @@ platform::CommandButton* makeButton(QWidget* parent, const QString& caption, dou
 }  // namespace
 
 TopFiveTable::TopFiveTable(DialogHost& host)
-    : platform::Form(&host.hostWindow(), platform::FormBorder::FixedNoControls, platform::CloseRequest::Ignore),
+    : platform::Form(&host.hostWindow(), platform::FormBorder::FixedNoControls,
+                     platform::CloseRequest::Ignore),
       host_(host) {
     setWindowTitle("Top Five Puzzlemasters");
 
@@ -148,7 +149,8 @@ void TopFiveTable::createRows() {
 
 void TopFiveTable::load() {
     const rules::GameState& state = host_.state();
-    moveOuter(host_.leftTwips(), host_.topTwips(), host_.outerWidthTwips(), platform::twipsPerPixelY() * 250);
+    moveOuter(host_.leftTwips(), host_.topTwips(), host_.outerWidthTwips(),
+              platform::twipsPerPixelY() * 250);
     // The check that opened the chain has vetted the clock, and the main window takes no
     // input meanwhile; a time that is no time is not recorded.
     const std::optional<int> newTime = solvingTimeOnClock(host_);

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "rules/best_times.h"
 #include "dialogs/dialog_host.h"
 #include "platform/form.h"
+#include "rules/best_times.h"
 
 class QLabel;
 class QPushButton;

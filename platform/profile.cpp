@@ -21,13 +21,12 @@ namespace {
 namespace format = rules::profile_format;
 
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
     // Closes now, so that an error of the close itself is seen.
@@ -37,7 +36,7 @@ class FileDescriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 
@@ -52,11 +51,9 @@ bool readAll(int fd, std::string& bytes) {
     char buffer[16384];
     while (bytes.size() <= format::kMaxFileBytes) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
-            return true;
+        if (got == 0) return true;
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         bytes.append(buffer, static_cast<size_t>(got));
@@ -87,16 +84,14 @@ FileContent readFile(const std::string& path) {
 std::optional<std::string> readValue(const std::string& section, const std::string& key,
                                      const std::string& file) {
     const FileContent content = readFile(file);
-    if (content.state != FileState::Read)
-        return std::nullopt;
+    if (content.state != FileState::Read) return std::nullopt;
     return format::findValue(content.bytes, section, key);
 }
 
 // Where a write goes: the file a symbolic link points to, so the link survives the rename.
 std::string writeTarget(const std::string& file) {
     struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return file;
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return file;
     char resolved[PATH_MAX];
     return ::realpath(file.c_str(), resolved) ? std::string(resolved) : file;
 }
@@ -110,10 +105,8 @@ bool writeAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
         done += static_cast<size_t>(put);
     }
     return true;
@@ -129,10 +122,8 @@ std::optional<std::string> createTemporary(const std::string& target, int& fd) {
         const std::string path = folder + "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
                                  std::to_string(counter++);
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            return path;
-        if (errno != EEXIST)
-            return std::nullopt;
+        if (fd >= 0) return path;
+        if (errno != EEXIST) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -141,8 +132,7 @@ void syncFolderOf(const std::string& target) {
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0)
-        ::fsync(fd.get());
+    if (fd.get() >= 0) ::fsync(fd.get());
 }
 
 // Writes the bytes to a temporary file, syncs it and renames it over the target, so the
@@ -151,8 +141,7 @@ bool replaceFile(const std::string& target, const std::string& bytes,
                  const std::optional<struct stat>& old) {
     int rawFd = -1;
     const auto temporary = createTemporary(target, rawFd);
-    if (!temporary)
-        return false;
+    if (!temporary) return false;
     FileDescriptor fd(rawFd);
     if (old) {
         // Best effort: keep the old file's owner and permissions.
@@ -180,8 +169,7 @@ int32_t getPrivateProfileInt(const std::string& section, const std::string& key,
 std::string getPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, int size,
                                     const std::string& file) {
-    if (size <= 0)
-        return {};
+    if (size <= 0) return {};
     const auto value = readValue(section, key, file);
     const std::string_view text =
         value ? std::string_view(*value) : format::trimRight(defaultValue);
@@ -192,20 +180,16 @@ bool writePrivateProfileString(const std::string& section, const std::string& ke
                                const std::string& value, const std::string& file) {
     const std::string target = writeTarget(file);
     const FileContent content = readFile(target);
-    if (content.state == FileState::Unreadable)
-        return false;
+    if (content.state == FileState::Unreadable) return false;
     std::optional<struct stat> old;
     if (content.state == FileState::Read) {
         struct stat info {};
-        if (::stat(target.c_str(), &info) != 0 || isReadOnly(info, target))
-            return false;
+        if (::stat(target.c_str(), &info) != 0 || isReadOnly(info, target)) return false;
         old = info;
     }
     const auto updated = format::withValue(content.bytes, section, key, value);
-    if (!updated)
-        return false;
-    if (old && *updated == content.bytes)
-        return true;
+    if (!updated) return false;
+    if (old && *updated == content.bytes) return true;
     return replaceFile(target, *updated, old);
 }
 

@@ -35,8 +35,7 @@ std::optional<int> solvingSeconds(const std::string& minutesText, const std::str
 
 bool qualifies(int newTime, int32_t fifthTime) { return fifthTime == 0 || newTime < fifthTime; }
 
-TableUpdate insertBestTime(const StoredPlaces& stored, int newTime,
-                           const std::string& playerName) {
+TableUpdate insertBestTime(const StoredPlaces& stored, int newTime, const std::string& playerName) {
     TableUpdate update;
     StoredPlace carried{newTime, playerName};
     for (int place = kPlaces - 1; place >= 1; --place) {

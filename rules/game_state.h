@@ -29,8 +29,8 @@ struct GameState {
     // The scrambled start cells of tiles 0 to TileCount - 1.
     std::array<int16_t, kCellSlots> StartX{};
     std::array<int16_t, kCellSlots> StartY{};
-    int16_t Running = 0;  // 1 while the clock counts
-    int16_t NewBitmapOk = 0;    // 1 when the New Bitmap dialog closed with Ok
+    int16_t Running = 0;      // 1 while the clock counts
+    int16_t NewBitmapOk = 0;  // 1 when the New Bitmap dialog closed with Ok
     int16_t BitmapKind = 0;
     std::string BitmapName;
     int16_t MainLeft = 0;

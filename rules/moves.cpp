@@ -18,17 +18,26 @@ bool touchesBlank(double left, double top, int16_t blankX, int16_t blankY, int16
     return edgesMeet && sameLine;
 }
 
-bool isSolved(int tileCount, int16_t tileWidth, int16_t tileHeight,
-              const std::function<TilePosition(int)>& tileAt,
-              const std::function<double()>& windowWidth) {
+bool isSolved(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t tileHeight,
+              double windowWidth) {
     Cell cell{0, 0};
-    bool misplaced = false;
-    for (int j = 0; j < tileCount; ++j) {
-        const TilePosition tile = tileAt(j);
-        if (tile.left != cell.x || tile.top != cell.y) misplaced = true;
-        cell = nextCell(cell, tileWidth, tileHeight, windowWidth());
+    for (const TilePosition& tile : tiles) {
+        if (tile.left != cell.x || tile.top != cell.y) return false;
+        cell = nextCell(cell, tileWidth, tileHeight, windowWidth);
     }
-    return !misplaced;
+    return true;
+}
+
+bool eachCellHoldsOneTile(std::span<const TilePosition> tiles, TilePosition blank) {
+    const auto sameCell = [](TilePosition a, TilePosition b) {
+        return a.left == b.left && a.top == b.top;
+    };
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        if (sameCell(tiles[i], blank)) return false;
+        for (size_t j = i + 1; j < tiles.size(); ++j)
+            if (sameCell(tiles[i], tiles[j])) return false;
+    }
+    return true;
 }
 
 }  // namespace rules

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <span>
 
 namespace rules {
 
@@ -17,10 +17,13 @@ struct TilePosition {
     double top;
 };
 
-// Whether every tile 0 to tileCount - 1 stands on its home cell, the cells running in
-// reading order within a window of the width `windowWidth()` reports at each step.
-bool isSolved(int tileCount, int16_t tileWidth, int16_t tileHeight,
-              const std::function<TilePosition(int)>& tileAt,
-              const std::function<double()>& windowWidth);
+// Whether every tile stands on its home cell, tiles[k] being tile k's position and the cells
+// running in reading order within a window of the given outer width (twips).
+bool isSolved(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t tileHeight,
+              double windowWidth);
+
+// Whether no two of the tiles, nor a tile and the blank, stand on one cell: a board holds each
+// tile once.
+bool eachCellHoldsOneTile(std::span<const TilePosition> tiles, TilePosition blank);
 
 }  // namespace rules

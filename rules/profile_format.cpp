@@ -12,13 +12,9 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -28,8 +24,7 @@ bool sameName(std::string_view a, std::string_view b) {
 
 std::string_view trim(std::string_view text) {
     size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin]))
-        ++begin;
+    while (begin < text.size() && isBlank(text[begin])) ++begin;
     return trimRight(text.substr(begin));
 }
 
@@ -80,17 +75,14 @@ Entry classify(std::string_view content, const Line& line) {
         text.remove_prefix(kByteOrderMark.size());
     }
     text = trim(text);
-    if (text.empty() || text.front() == ';')
-        return {};
+    if (text.empty() || text.front() == ';') return {};
     if (text.front() == '[') {
         const size_t close = text.rfind(']');
-        if (close == std::string_view::npos)
-            return {};
+        if (close == std::string_view::npos) return {};
         return {Kind::Section, trim(text.substr(1, close - 1)), {}};
     }
     const size_t equals = text.find('=');
-    if (equals == std::string_view::npos)
-        return {};
+    if (equals == std::string_view::npos) return {};
     return {Kind::Key, trim(text.substr(0, equals)), trim(text.substr(equals + 1))};
 }
 
@@ -104,11 +96,9 @@ std::optional<SectionSpan> findSection(std::string_view content, const std::vect
                                        std::string_view section) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const Entry entry = classify(content, lines[i]);
-        if (entry.kind != Kind::Section || !sameName(entry.name, section))
-            continue;
+        if (entry.kind != Kind::Section || !sameName(entry.name, section)) continue;
         size_t end = i + 1;
-        while (end < lines.size() && classify(content, lines[end]).kind != Kind::Section)
-            ++end;
+        while (end < lines.size() && classify(content, lines[end]).kind != Kind::Section) ++end;
         return SectionSpan{i, end};
     }
     return std::nullopt;
@@ -122,9 +112,7 @@ std::string blanksForLineBreaks(std::string_view text) {
     return result;
 }
 
-bool canStoreSection(std::string_view section) {
-    return !section.empty();
-}
+bool canStoreSection(std::string_view section) { return !section.empty(); }
 
 bool canStoreKey(std::string_view key) {
     return !key.empty() && key.front() != ';' && key.front() != '[' &&
@@ -135,8 +123,7 @@ bool canStoreKey(std::string_view key) {
 // when it has none.
 std::string inserted(std::string_view content, const Line& before, const std::string& insertion) {
     std::string result(content.substr(0, before.end));
-    if (!before.hasLineEnd())
-        result += kLineEnd;
+    if (!before.hasLineEnd()) result += kLineEnd;
     result += insertion;
     result += content.substr(before.end);
     return result;
@@ -145,8 +132,7 @@ std::string inserted(std::string_view content, const Line& before, const std::st
 std::string appendedSection(std::string_view content, const std::vector<Line>& lines,
                             const std::string& section, const std::string& keyLine) {
     std::string result(content);
-    if (!lines.empty() && !lines.back().hasLineEnd())
-        result += kLineEnd;
+    if (!lines.empty() && !lines.back().hasLineEnd()) result += kLineEnd;
     result += "[" + section + "]";
     result += kLineEnd;
     result += keyLine;
@@ -161,12 +147,10 @@ bool isReadable(std::string_view content) {
 
 std::optional<std::string> findValue(std::string_view content, std::string_view section,
                                      std::string_view key) {
-    if (!isReadable(content))
-        return std::nullopt;
+    if (!isReadable(content)) return std::nullopt;
     const std::vector<Line> lines = splitLines(content);
     const auto span = findSection(content, lines, trim(section));
-    if (!span)
-        return std::nullopt;
+    if (!span) return std::nullopt;
     for (size_t i = span->header + 1; i < span->end; ++i) {
         const Entry entry = classify(content, lines[i]);
         if (entry.kind == Kind::Key && sameName(entry.name, trim(key))) {
@@ -178,12 +162,10 @@ std::optional<std::string> findValue(std::string_view content, std::string_view 
 
 std::optional<std::string> withValue(std::string_view content, std::string_view section,
                                      std::string_view key, std::string_view value) {
-    if (!isReadable(content))
-        return std::nullopt;
+    if (!isReadable(content)) return std::nullopt;
     const std::string sectionName(trim(blanksForLineBreaks(section)));
     const std::string keyName(trim(blanksForLineBreaks(key)));
-    if (!canStoreSection(sectionName) || !canStoreKey(keyName))
-        return std::nullopt;
+    if (!canStoreSection(sectionName) || !canStoreKey(keyName)) return std::nullopt;
     const std::string newValue = blanksForLineBreaks(value);
 
     const std::vector<Line> lines = splitLines(content);
@@ -196,11 +178,9 @@ std::optional<std::string> withValue(std::string_view content, std::string_view 
         std::optional<size_t> match;
         for (size_t i = span->header + 1; i < span->end && !match; ++i) {
             const Entry entry = classify(content, lines[i]);
-            if (entry.kind != Kind::Key)
-                continue;
+            if (entry.kind != Kind::Key) continue;
             lastKey = i;
-            if (sameName(entry.name, keyName))
-                match = i;
+            if (sameName(entry.name, keyName)) match = i;
         }
         if (match) {
             // The key keeps the spelling the file gives it, and any blanks in front of it.
@@ -213,15 +193,13 @@ std::optional<std::string> withValue(std::string_view content, std::string_view 
             result = inserted(content, lines[lastKey], keyName + "=" + newValue + "\r\n");
         }
     }
-    if (result.size() > kMaxFileBytes)
-        return std::nullopt;
+    if (result.size() > kMaxFileBytes) return std::nullopt;
     return result;
 }
 
 int32_t leadingInt(std::string_view value) {
     size_t i = 0;
-    while (i < value.size() && isBlank(value[i]))
-        ++i;
+    while (i < value.size() && isBlank(value[i])) ++i;
     bool negative = false;
     if (i < value.size() && (value[i] == '+' || value[i] == '-')) {
         negative = value[i] == '-';
@@ -237,16 +215,14 @@ int32_t leadingInt(std::string_view value) {
 }
 
 std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes)
-        return std::string(text);
+    if (text.size() <= maxBytes) return std::string(text);
     auto isContinuation = [&](size_t at) {
         return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
     };
     // Back to the first byte of the character that the cut would split. Bytes that are not
     // UTF-8 (stray continuation bytes) are cut plainly.
     size_t start = maxBytes;
-    while (start > 0 && maxBytes - start < 3 && isContinuation(start))
-        --start;
+    while (start > 0 && maxBytes - start < 3 && isContinuation(start)) --start;
     const auto lead = static_cast<unsigned char>(text[start]);
     const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     const bool splitsCharacter = start < maxBytes && start + length > maxBytes;
@@ -256,8 +232,7 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
 
 std::string_view trimRight(std::string_view text) {
     size_t end = text.size();
-    while (end > 0 && isBlank(text[end - 1]))
-        --end;
+    while (end > 0 && isBlank(text[end - 1])) --end;
     return text.substr(0, end);
 }
 

@@ -43,8 +43,7 @@ int startIndex(float draw, bool fourByFour) {
 namespace {
 
 template <size_t N>
-void handOut(GameState& state, const std::array<PixelCell, N>& table, int start,
-             TwipsScale twips) {
+void handOut(GameState& state, const std::array<PixelCell, N>& table, int start, TwipsScale twips) {
     for (size_t k = 0; k < N; ++k) {
         const size_t t = (static_cast<size_t>(start) + k) % N;
         state.StartX[t] = static_cast<int16_t>(table[k].x * twips.x);

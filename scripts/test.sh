@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds Tilewarp and runs every test: the unit and widget
 # tests, the end-to-end tests on a virtual X display, the same suite again under
-# AddressSanitizer and UBSan, and a bounded run of the profile-reader fuzzer.
+# AddressSanitizer, LeakSanitizer and UBSan, and a bounded run of the profile-reader fuzzer.
+# Before building, it checks that the sources are formatted and keep to their layers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
 jobs=$(nproc)
+
+echo "== format and layers"
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
+fi
+python3 "$root/scripts/check_layers.py" "$root"
 
 echo "== build and test"
 cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILEWARP_WERROR=ON
@@ -16,7 +23,7 @@ echo "== build and test under AddressSanitizer and UBSan"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILEWARP_WERROR=ON \
     -DTILEWARP_SANITIZE=ON
 cmake --build "$root/build-asan" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure --timeout 600
 
 if [ -x "$root/tests/fuzz/run_fuzz.sh" ]; then

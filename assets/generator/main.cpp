@@ -31,8 +31,12 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 bool writeAssets(const QDir& dir) {
     bool ok = dir.mkpath("icons");
-    ok = writeFile(dir.filePath("blank_tile_100.bmp"), assets::encodeBmp4(assets::drawTileFace(100))) && ok;
-    ok = writeFile(dir.filePath("blank_tile_80.bmp"), assets::encodeBmp4(assets::drawTileFace(80))) && ok;
+    ok = writeFile(dir.filePath("blank_tile_100.bmp"),
+                   assets::encodeBmp4(assets::drawTileFace(100))) &&
+         ok;
+    ok = writeFile(dir.filePath("blank_tile_80.bmp"),
+                   assets::encodeBmp4(assets::drawTileFace(80))) &&
+         ok;
     ok = writeFile(dir.filePath("Bolts.bmp"), assets::encodeBmp4(assets::drawBolts())) && ok;
     ok = writeFile(dir.filePath("Santa.bmp"), assets::encodeBmp4(assets::drawSanta())) && ok;
     ok = writeFile(dir.filePath("tilewarp.ico"), assets::encodeIco8(assets::iconForIco())) && ok;

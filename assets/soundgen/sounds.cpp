@@ -14,13 +14,9 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-size_t sampleCount(double seconds) {
-    return static_cast<size_t>(seconds * kSampleRate);
-}
+size_t sampleCount(double seconds) { return static_cast<size_t>(seconds * kSampleRate); }
 
-double timeOf(size_t index) {
-    return static_cast<double>(index) / kSampleRate;
-}
+double timeOf(size_t index) { return static_cast<double>(index) / kSampleRate; }
 
 // --- slide ------------------------------------------------------------------------------
 
@@ -96,7 +92,7 @@ constexpr double kReleaseAt = 0.95;
 // One brass player: a tone that scoops up into pitch, brightens as it swells (the upper
 // harmonics grow faster than the fundamental), and gains a gentle vibrato as it is held.
 class BrassVoice {
-  public:
+public:
     BrassVoice(double hz, double vibratoHz, double start, double end, double release, double gain)
         : hz_(hz),
           vibratoHz_(vibratoHz),
@@ -122,7 +118,7 @@ class BrassVoice {
         return gain_ * level * sum;
     }
 
-  private:
+private:
     double envelope(double local) const {
         const double attack = 1.0 - std::exp(-local / 0.012);
         const double bloom = 1.0 + 0.25 * std::exp(-local / 0.07) * attackRamp(local, 0.02);

@@ -9,32 +9,32 @@ namespace soundgen {
 // White noise in [-1, 1] from a fixed seed. It uses the generator's raw output, which the
 // C++ standard fixes, so every build writes the same samples.
 class Noise {
-  public:
+public:
     explicit Noise(uint32_t seed) : engine_(seed) {}
     double next() { return static_cast<double>(engine_()) / 2147483648.0 - 1.0; }
 
-  private:
+private:
     std::mt19937 engine_;
 };
 
 // A two-pole band-pass filter (constant peak gain) around a centre frequency.
 class BandPass {
-  public:
+public:
     BandPass(double centreHz, double q);
     double process(double input);
 
-  private:
+private:
     double b0_, b2_, a1_, a2_;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
 // A one-pole low-pass filter, for slow random wobbles.
 class LowPass {
-  public:
+public:
     explicit LowPass(double cutoffHz);
     double process(double input);
 
-  private:
+private:
     double coefficient_;
     double state_ = 0;
 };

@@ -16,8 +16,7 @@ namespace format = rules::profile_format;
 namespace {
 
 void require(bool condition) {
-    if (!condition)
-        std::abort();
+    if (!condition) std::abort();
 }
 
 // The input is section, key, value and a second key, each ended by a NUL, then the file.
@@ -25,8 +24,7 @@ std::vector<std::string_view> fields(std::string_view input) {
     std::vector<std::string_view> parts;
     while (parts.size() < 4) {
         const size_t nul = input.find('\0');
-        if (nul == std::string_view::npos)
-            break;
+        if (nul == std::string_view::npos) break;
         parts.push_back(input.substr(0, nul));
         input.remove_prefix(nul + 1);
     }
@@ -35,23 +33,18 @@ std::vector<std::string_view> fields(std::string_view input) {
     return parts;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 std::string trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     return std::string(text);
 }
 
 std::string asStored(std::string_view text) {
     std::string stored(text);
     for (char& c : stored) {
-        if (c == '\r' || c == '\n' || c == '\0')
-            c = ' ';
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
     }
     return stored;
 }
@@ -68,12 +61,10 @@ std::string asRead(std::string_view stored) {
 bool sameName(std::string_view a, std::string_view b) {
     const std::string x = trimmed(a);
     const std::string y = trimmed(b);
-    if (x.size() != y.size())
-        return false;
+    if (x.size() != y.size()) return false;
     for (size_t i = 0; i < x.size(); ++i) {
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-        if (lower(x[i]) != lower(y[i]))
-            return false;
+        if (lower(x[i]) != lower(y[i])) return false;
     }
     return true;
 }
@@ -90,8 +81,7 @@ void checkCuts(const std::string& value) {
 void checkWrite(std::string_view content, std::string_view section, std::string_view key,
                 std::string_view value, std::string_view otherKey) {
     const auto updated = format::withValue(content, section, key, value);
-    if (!updated)
-        return;
+    if (!updated) return;
     require(format::isReadable(*updated));
     const std::string storedSection = asStored(section);
     const auto readBack = format::findValue(*updated, storedSection, asStored(key));

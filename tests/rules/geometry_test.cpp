@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "rules/geometry.h"
 #include "rules/game_state.h"
+#include "rules/geometry.h"
 
 using namespace rules;
 

@@ -41,16 +41,15 @@ TEST(IsSolved, ChecksEveryTileAgainstItsHomeCellAndWrapsRowsByTheWindowWidth) {
         std::vector<TilePosition> tiles;
         for (int k = 0; k < n * n - 1; ++k)
             tiles.push_back({static_cast<double>(k % n * size), static_cast<double>(k / n * size)});
-        int widthReads = 0;
-        auto at = [&](int j) { return tiles[static_cast<size_t>(j)]; };
-        auto width = [&] {
-            ++widthReads;
-            return 406.0 * 15;
-        };
-        EXPECT_TRUE(isSolved(n * n - 1, size, size, at, width)) << n;
-        EXPECT_EQ(widthReads, n * n - 1) << "the width is read once per tile";
+        const double width = 406.0 * 15;
+        EXPECT_TRUE(isSolved(tiles, size, size, width)) << n;
         std::swap(tiles[0], tiles[1]);
-        EXPECT_FALSE(isSolved(n * n - 1, size, size, at, width)) << n;
+        EXPECT_FALSE(isSolved(tiles, size, size, width)) << n;
+        std::swap(tiles[0], tiles[1]);
+        std::swap(tiles[static_cast<size_t>(n * n - 3)], tiles[static_cast<size_t>(n * n - 2)]);
+        EXPECT_FALSE(isSolved(tiles, size, size, width)) << "the last two tiles swapped, " << n;
+        // A narrower window wraps the rows sooner: the same positions are no longer home.
+        EXPECT_FALSE(isSolved(tiles, size, size, (n - 1) * size)) << n;
     }
 }
 

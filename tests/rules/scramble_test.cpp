@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "rules/scramble.h"
 #include "rules/game_state.h"
+#include "rules/scramble.h"
 
 using namespace rules;
 

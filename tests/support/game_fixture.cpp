@@ -5,34 +5,25 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "dialogs/notice_bars.h"
 #include "platform/twips.h"
 #include "rules/game_state.h"
-#include "dialogs/notice_bars.h"
 #include "support/solver.h"
 
 namespace testing_support {
 
-std::string scratchFolder(const std::string& name) {
-    // Test cases run in parallel processes: each has folders of its own.
-    const QString path = QDir::tempPath() + "/tilewarp-tests/" +
-                         QString::number(QCoreApplication::applicationPid()) + "/" +
-                         QString::fromStdString(name);
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
-    return path.toStdString();
-}
-
 GameFixture::GameFixture(int screenWidth, double twipsPerPixel, std::string exe)
     : screen(screenWidth, twipsPerPixel),
       executable(exe.empty() ? scratchFolder("game") + "/tilewarp" : exe) {
-    form = std::make_unique<board::MainWindow>(state,
-                                          board::GameServices{screen, random, sound, executable});
+    form = std::make_unique<board::MainWindow>(
+        state, board::GameServices{screen, random, sound, executable});
 }
 
 GameFixture::~GameFixture() { form.reset(); }
 
 void GameFixture::confirmNextNotice() {
-    driver.onShow<dialogs::SolutionNotice>([](dialogs::SolutionNotice& notice) { clickWidget(notice.okButton()); });
+    driver.onShow<dialogs::SolutionNotice>(
+        [](dialogs::SolutionNotice& notice) { clickWidget(notice.okButton()); });
 }
 
 void GameFixture::start(int startIndex) {

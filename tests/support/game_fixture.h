@@ -10,6 +10,7 @@
 #include "board/main_window.h"
 #include "support/fakes.h"
 #include "support/modal_driver.h"
+#include "support/scratch.h"
 
 namespace testing_support {
 
@@ -42,8 +43,5 @@ struct GameFixture {
     ModalDriver driver;
     std::unique_ptr<board::MainWindow> form;
 };
-
-// A scratch folder of the test's own, emptied when the test starts.
-std::string scratchFolder(const std::string& name);
 
 }  // namespace testing_support

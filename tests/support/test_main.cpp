@@ -1,5 +1,5 @@
 // The main of every test program: an offscreen QApplication on a pretended 1024 x 768
-// screen at 96 dots per inch without window frames, and a HOME of the tests' own.
+// screen at 96 dots per inch without window frames, and a HOME of the process's own.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "platform/look.h"
+#include "support/scratch.h"
 
 namespace {
 
 std::string writeScreenConfig() {
-    // One file per process: the test cases run in parallel processes.
-    const QString dir = QDir::tempPath() + "/tilewarp-test-screen";
-    QDir().mkpath(dir);
-    const QString path = dir + "/screen-" + QString::number(::getpid()) + ".json";
+    const QString path =
+        QString::fromStdString(testing_support::scratchFolder("screen")) + "/screen.json";
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(R"({"screens":[{"name":"test","x":0,"y":0,"width":1024,"height":768,)"
@@ -30,10 +29,7 @@ std::string writeScreenConfig() {
 }
 
 void useOwnHome() {
-    const char* home = std::getenv("TILEWARP_TEST_HOME");
-    const QString dir =
-        home ? QString::fromLocal8Bit(home) : QDir::tempPath() + "/tilewarp-test-home";
-    QDir().mkpath(dir);
+    const QString dir = QString::fromStdString(testing_support::scratchFolder("home"));
     qputenv("HOME", dir.toLocal8Bit());
     qputenv("XDG_DATA_HOME", (dir + "/.local/share").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (dir + "/.config").toLocal8Bit());

@@ -4,7 +4,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -31,6 +33,15 @@ struct PictureCase {
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.path; }
 
+// A test name from the resource path: its file name with every other character as "_".
+std::string pictureName(const ::testing::TestParamInfo<PictureCase>& info) {
+    std::string name = info.param.path;
+    name = name.substr(name.rfind('/') + 1);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 class PictureSize : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureSize, LoadsAtItsSize) {
@@ -40,16 +51,19 @@ TEST_P(PictureSize, LoadsAtItsSize) {
     EXPECT_EQ(image.height(), GetParam().size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Assets, PictureSize,
-    ::testing::Values(PictureCase{":/blank_tile_100.bmp", 100}, PictureCase{":/blank_tile_80.bmp", 80},
-                      PictureCase{":/Bolts.bmp", 400}, PictureCase{":/Santa.bmp", 400},
-                      PictureCase{":/tilewarp.ico", 32}, PictureCase{":/icons/tilewarp-16.png", 16},
-                      PictureCase{":/icons/tilewarp-32.png", 32},
-                      PictureCase{":/icons/tilewarp-48.png", 48},
-                      PictureCase{":/icons/tilewarp-64.png", 64},
-                      PictureCase{":/icons/tilewarp-128.png", 128},
-                      PictureCase{":/icons/tilewarp-256.png", 256}));
+INSTANTIATE_TEST_SUITE_P(Assets, PictureSize,
+                         ::testing::Values(PictureCase{":/blank_tile_100.bmp", 100},
+                                           PictureCase{":/blank_tile_80.bmp", 80},
+                                           PictureCase{":/Bolts.bmp", 400},
+                                           PictureCase{":/Santa.bmp", 400},
+                                           PictureCase{":/tilewarp.ico", 32},
+                                           PictureCase{":/icons/tilewarp-16.png", 16},
+                                           PictureCase{":/icons/tilewarp-32.png", 32},
+                                           PictureCase{":/icons/tilewarp-48.png", 48},
+                                           PictureCase{":/icons/tilewarp-64.png", 64},
+                                           PictureCase{":/icons/tilewarp-128.png", 128},
+                                           PictureCase{":/icons/tilewarp-256.png", 256}),
+                         pictureName);
 
 class BitmapFile : public ::testing::TestWithParam<PictureCase> {};
 
@@ -72,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile,
                          ::testing::Values(PictureCase{":/blank_tile_100.bmp", 100},
                                            PictureCase{":/blank_tile_80.bmp", 80},
                                            PictureCase{":/Bolts.bmp", 400},
-                                           PictureCase{":/Santa.bmp", 400}));
+                                           PictureCase{":/Santa.bmp", 400}),
+                         pictureName);
 
 TEST(BitmapPalette, TilesAndBoltsUseTheStandardSixteenColours) {
     const QRgb standard[16] = {
@@ -166,7 +181,8 @@ TEST_P(TileFace, IsTheRaisedTilePixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Assets, TileFace,
                          ::testing::Values(PictureCase{":/blank_tile_100.bmp", 100},
-                                           PictureCase{":/blank_tile_80.bmp", 80}));
+                                           PictureCase{":/blank_tile_80.bmp", 80}),
+                         pictureName);
 
 TEST(PictureBackground, BoltsLieOnCyanAndSantaOnBlue) {
     const QImage bolts = QImage(":/Bolts.bmp").convertToFormat(QImage::Format_RGB32);

@@ -169,7 +169,8 @@ TEST(BestTimesChain, ANamedSolveIsAskedForThenRecordedAndShown) {
     // The name entry keeps to the top of the screen; the table follows the main window.
     chain.game.form->moveOuter(3000, 900, 406 * 15, 470 * 15);
     chain.game.driver.onShow<NameEntry>([&](NameEntry& entry) {
-        EXPECT_FALSE(anyVisible("dialogs::CongratulationsBar")) << "the bar is gone before the entry opens";
+        EXPECT_FALSE(anyVisible("dialogs::CongratulationsBar"))
+            << "the bar is gone before the entry opens";
         EXPECT_EQ(entry.windowTitle(), "One of the Best");
         EXPECT_EQ(entry.bitmapLabel().text(), "Numbers");
         EXPECT_EQ(QRectF(entry.leftTwips(), entry.topTwips(), entry.outerWidthTwips(),
@@ -210,8 +211,9 @@ TEST(BestTimesChain, ANamedSolveIsAskedForThenRecordedAndShown) {
     chain.solveWithClock(" 2", " 30");
 
     EXPECT_EQ(chain.game.driver.shown,
-              (std::vector<std::string>{"board::MainWindow", "dialogs::SolutionNotice", "dialogs::CongratulationsBar",
-                                        "dialogs::NameEntry", "dialogs::TopFiveTable"}));
+              (std::vector<std::string>{"board::MainWindow", "dialogs::SolutionNotice",
+                                        "dialogs::CongratulationsBar", "dialogs::NameEntry",
+                                        "dialogs::TopFiveTable"}));
     EXPECT_TRUE(chain.game.driver.allActionsUsed());
     EXPECT_EQ(chain.game.state.PlayerName, "Ada Lovelace");
     EXPECT_EQ(seen.bitmap, "Numbers");

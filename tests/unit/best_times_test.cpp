@@ -1,6 +1,7 @@
 // The best-times file over a scratch file: the insertion into the top five with the file's
 // exact content and the five rows afterwards, Clear Times and the qualification decision.
 #include "dialogs/best_times_file.h"
+#include "support/scratch.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -23,14 +24,11 @@ using Keys = std::vector<std::pair<std::string, std::string>>;
 // A best-times file holding one section with these keys in this order.
 std::string sectionText(const std::string& section, const Keys& keys) {
     std::string text = "[" + section + "]\r\n";
-    for (const auto& [key, value] : keys)
-        text += key + "=" + value + "\r\n";
+    for (const auto& [key, value] : keys) text += key + "=" + value + "\r\n";
     return text;
 }
 
-std::string numbers(const Keys& keys) {
-    return sectionText("Numbers", keys);
-}
+std::string numbers(const Keys& keys) { return sectionText("Numbers", keys); }
 
 const std::string kNoFile = "<none>";
 
@@ -47,26 +45,22 @@ const std::string kLongName = std::string(130, 'L');
 // 70 two-byte characters: read back, the name keeps 63 of them (126 bytes).
 std::string repeated(const std::string& piece, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
+    for (int i = 0; i < times; ++i) text += piece;
     return text;
 }
 const std::string kLongUtf8Name = repeated("\xC3\xA9", 70);
 
 class BestTimesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "best_times_test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = testing_support::scratchFolder("best-times");
         iniFile_ = (folder_ / "tilewarp.INI").string();
     }
     void TearDown() override { fs::remove_all(folder_); }
 
     void put(const std::string& bytes) const {
         fs::remove(iniFile_);
-        if (bytes != kNoFile)
-            std::ofstream(iniFile_, std::ios::binary) << bytes;
+        if (bytes != kNoFile) std::ofstream(iniFile_, std::ios::binary) << bytes;
     }
     std::string bytes() const {
         std::ifstream in(iniFile_, std::ios::binary);

@@ -11,9 +11,9 @@
 #include <numeric>
 
 #include "board/faces.h"
-#include "rules/scramble.h"
 #include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
+#include "rules/scramble.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
 
@@ -401,7 +401,8 @@ TEST(NewBitmapCommand, OkWithoutAChangeRedrawsTheFacesAndStartsANewGame) {
     runNewBitmap(game, [](NewBitmapDialog& dialog) { clickWidget(dialog.okButton()); });
 
     EXPECT_EQ(game.state.NewBitmapOk, 1);
-    EXPECT_EQ(game.driver.shown, (std::vector<std::string>{"dialogs::NewBitmapDialog", "dialogs::SolutionNotice"}));
+    EXPECT_EQ(game.driver.shown,
+              (std::vector<std::string>{"dialogs::NewBitmapDialog", "dialogs::SolutionNotice"}));
     EXPECT_EQ(game.form->tile(3).keptDrawing(), dealtFace) << "tile 3 was not drawn again";
     const QRgb backColour = platform::toQColor(game.form->tile(20).backColour()).rgb();
     EXPECT_TRUE(isWholly(game.form->tile(20).keptDrawing(), backColour));

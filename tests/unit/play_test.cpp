@@ -148,7 +148,8 @@ TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
     for (int k : clicks) game.click(k);
     leaveTheNameEmpty(game);
 
-    game.driver.onShow<dialogs::CongratulationsBar>([](dialogs::CongratulationsBar& bar) { clickWidget(bar.okButton()); });
+    game.driver.onShow<dialogs::CongratulationsBar>(
+        [](dialogs::CongratulationsBar& bar) { clickWidget(bar.okButton()); });
     // The last click waits in the queue and runs while the one before it lets pending
     // events run, between its move and its sound.
     postClick(game.form->tile(last));

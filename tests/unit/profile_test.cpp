@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/profile.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -32,11 +33,9 @@ constexpr int32_t kIntDefault = -7;
 const std::string kTextDefault = "dflt";
 
 class ProfileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "profile_test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = testing_support::scratchFolder("profile");
         file_ = (folder_ / "tilewarp.INI").string();
     }
     void TearDown() override {
@@ -132,8 +131,7 @@ TEST_F(ProfileTest, ReadsTable) {
     for (const ReadCase& c : kReads) {
         SCOPED_TRACE(c.what);
         fs::remove(file_);
-        if (c.content != kNoFile)
-            put(c.content);
+        if (c.content != kNoFile) put(c.content);
         EXPECT_EQ(getPrivateProfileString(c.section, c.key, kTextDefault, 127, file_), c.text);
         EXPECT_EQ(getPrivateProfileInt(c.section, c.key, kIntDefault, file_), c.number);
     }
@@ -227,8 +225,7 @@ TEST_F(ProfileTest, WritesTable) {
     for (const WriteCase& c : kWrites) {
         SCOPED_TRACE(c.what);
         fs::remove(file_);
-        if (c.before != kNoFile)
-            put(c.before);
+        if (c.before != kNoFile) put(c.before);
         EXPECT_TRUE(writePrivateProfileString(c.section, c.key, c.value, file_));
         EXPECT_EQ(bytes(), c.after);
         EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
@@ -285,7 +282,7 @@ struct RefusedCase {
 };
 
 class RefusedWriteTest : public ProfileTest {
-  protected:
+protected:
     void expectRefused(const RefusedCase& c) {
         const std::string file = file_;
         c.prepare(*this, file);

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "rules/geometry.h"
 #include "dialogs/notice_bars.h"
+#include "rules/geometry.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
 

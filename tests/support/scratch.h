@@ -1,0 +1,16 @@
+// The tests' scratch files: every test process writes only below one folder of its own,
+// which is removed when the process ends.
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+// The process's own scratch folder: TILEWARP_TEST_SCRATCH (the build's test-scratch folder
+// under ctest) or the system's temporary folder, then "tilewarp-tests" and the process id.
+std::string processScratchFolder();
+
+// A folder of the test's own below it, emptied when asked for.
+std::string scratchFolder(const std::string& name);
+
+}  // namespace testing_support
