@@ -5,6 +5,7 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 #include "indexed_render.h"
@@ -29,15 +30,14 @@ struct HexBlock {
     bool chamferRight;
 };
 
-// A round shank along the x axis; the part from threadFrom to threadTo is threaded and the
-// free end (the tip) is chamfered.
+// A round shank along the x axis, threaded from threadStart (on the top edge, at the head's
+// side) to the chamfered free end, the tip.
 struct Shaft {
     qreal left;
     qreal right;
     qreal axis;
     qreal radius;
-    qreal threadFrom;
-    qreal threadTo;
+    qreal threadStart;
     bool tipAtLeft;
 };
 
@@ -117,55 +117,63 @@ void drawHexBlock(QPainter& painter, const HexBlock& b) {
     painter.drawPath(outline);
 }
 
-// The top (sign -1) or bottom (sign +1) edge of the shaft from x0 to x1, with thread teeth
-// between the thread limits; the bottom row of teeth is half a pitch on, as a helix is.
-void appendShaftEdge(QPainterPath& path, const Shaft& s, qreal x0, qreal x1, int sign) {
-    const qreal crest = s.axis + sign * s.radius;
-    const qreal root = s.axis + sign * (s.radius - kThreadDepth);
-    const qreal step = x1 > x0 ? 1 : -1;
-    const qreal phase = sign > 0 ? kPitch / 2 : 0;
-    const qreal from = std::min(x0, x1);
-    const qreal to = std::max(x0, x1);
-    auto edgeY = [&](qreal x) {
-        if (x < s.threadFrom || x > s.threadTo) {
-            return crest;
-        }
-        qreal u = std::fmod(x - s.threadFrom + phase, kPitch) / kPitch;
-        // crest flat, flank down, root flat, flank up
-        if (u < 0.15) {
-            return crest;
-        }
-        if (u < 0.45) {
-            return crest + (root - crest) * (u - 0.15) / 0.3;
-        }
-        if (u < 0.6) {
-            return root;
-        }
-        return root + (crest - root) * (u - 0.6) / 0.4;
-    };
-    const int samples = static_cast<int>((to - from) * 2);
+// The thread runs as a helix, so its start on the bottom edge lies half a pitch further on than
+// on the top edge (sign -1 for the top edge, +1 for the bottom one).
+qreal threadBoundary(const Shaft& s, int sign) {
+    return s.threadStart + (sign > 0 ? kPitch / 2 : 0);
+}
+
+bool isThreaded(const Shaft& s, qreal x, int sign) {
+    const qreal boundary = threadBoundary(s, sign);
+    return s.tipAtLeft ? x <= boundary : x >= boundary;
+}
+
+// How far the thread's profile lies below the crest: crest flat, flank down, root flat, flank
+// up, starting at the boundary with a crest so the edge runs on from the plain shank.
+qreal threadDepthAt(const Shaft& s, qreal x, int sign) {
+    if (!isThreaded(s, x, sign)) {
+        return 0;
+    }
+    qreal along = std::fmod(x - threadBoundary(s, sign), kPitch);
+    if (along < 0) {
+        along += kPitch;
+    }
+    const qreal u = along / kPitch;
+    if (u < 0.15) {
+        return 0;
+    }
+    if (u < 0.45) {
+        return kThreadDepth * (u - 0.15) / 0.3;
+    }
+    if (u < 0.6) {
+        return kThreadDepth;
+    }
+    return kThreadDepth * (1 - (u - 0.6) / 0.4);
+}
+
+constexpr qreal kTipInset = kThreadDepth + 3;
+
+// The 45-degree chamfer at the tip cuts through the teeth it meets.
+qreal edgeDepthAt(const Shaft& s, qreal x, int sign) {
+    const qreal fromTip = s.tipAtLeft ? x - s.left : s.right - x;
+    return std::max(threadDepthAt(s, x, sign), kTipInset - fromTip);
+}
+
+void appendShaftEdge(QPainterPath& path, const Shaft& s, int sign) {
+    const int samples = static_cast<int>((s.right - s.left) * 4);
     for (int i = 0; i <= samples; ++i) {
+        const qreal t = static_cast<qreal>(i) / samples;
         const qreal x =
-            step > 0 ? from + (to - from) * i / samples : to - (to - from) * i / samples;
-        path.lineTo(x, edgeY(x));
+            sign < 0 ? s.left + (s.right - s.left) * t : s.right - (s.right - s.left) * t;
+        path.lineTo(x, s.axis + sign * (s.radius - edgeDepthAt(s, x, sign)));
     }
 }
 
 QPainterPath shaftSilhouette(const Shaft& s) {
-    const qreal tipInset = kThreadDepth + 3;
-    const qreal leftInset = s.tipAtLeft ? tipInset : 0;
-    const qreal rightInset = s.tipAtLeft ? 0 : tipInset;
     QPainterPath path;
-    path.moveTo(s.left, s.axis - s.radius + leftInset);
-    path.lineTo(s.left + leftInset, s.axis - s.radius);
-    appendShaftEdge(path, s, s.left + leftInset, s.right - rightInset, -1);
-    path.lineTo(s.right - rightInset, s.axis - s.radius);
-    path.lineTo(s.right, s.axis - s.radius + rightInset);
-    path.lineTo(s.right, s.axis + s.radius - rightInset);
-    path.lineTo(s.right - rightInset, s.axis + s.radius);
-    appendShaftEdge(path, s, s.right - rightInset, s.left + leftInset, +1);
-    path.lineTo(s.left + leftInset, s.axis + s.radius);
-    path.lineTo(s.left, s.axis + s.radius - leftInset);
+    path.moveTo(s.left, s.axis);
+    appendShaftEdge(path, s, -1);
+    appendShaftEdge(path, s, +1);
     path.closeSubpath();
     return path;
 }
@@ -187,28 +195,55 @@ void fillCylinderBands(QPainter& painter, qreal left, qreal right, qreal axis, q
     }
 }
 
+// The part of the shaft the thread covers, bounded at its start by the helix's slant.
+QPainterPath threadedZone(const Shaft& s) {
+    const qreal top = s.axis - s.radius - 2;
+    const qreal bottom = s.axis + s.radius + 2;
+    const qreal slantPerPixel = kPitch / 2 / (2 * s.radius);
+    const qreal startTop = s.threadStart - 2 * slantPerPixel;
+    const qreal startBottom = threadBoundary(s, +1) + 2 * slantPerPixel;
+    const qreal tipX = s.tipAtLeft ? s.left - kPitch : s.right + kPitch;
+    QPainterPath zone;
+    zone.moveTo(startTop, top);
+    zone.lineTo(tipX, top);
+    zone.lineTo(tipX, bottom);
+    zone.lineTo(startBottom, bottom);
+    zone.closeSubpath();
+    return zone;
+}
+
 // Each turn of thread shows as a slanting crest from a top crest to the bottom crest half a
 // pitch along, with a shadowed root line beside it.
-void drawThreadLines(QPainter& painter, const Shaft& s) {
+void drawThreadTurn(QPainter& painter, const Shaft& s, qreal x) {
     const qreal top = s.axis - s.radius;
     const qreal bottom = s.axis + s.radius;
-    for (qreal x = s.threadFrom - kPitch; x < s.threadTo + kPitch; x += kPitch) {
-        const qreal topCrest = x + kPitch * 0.07;
-        const qreal topRoot = x + kPitch * 0.52;
-        const qreal slant = kPitch / 2;
-        QPainterPath rootBand;
-        rootBand.moveTo(topRoot - 2.2, top);
-        rootBand.lineTo(topRoot + 2.2, top);
-        rootBand.lineTo(topRoot + slant + 2.2, bottom);
-        rootBand.lineTo(topRoot + slant - 2.2, bottom);
-        rootBand.closeSubpath();
-        painter.fillPath(rootBand, colour(kGrey));
-        painter.setPen(QPen(colour(kBlack), 1.3));
-        painter.drawLine(QPointF(topRoot + 1.6, top), QPointF(topRoot + slant + 1.6, bottom));
-        painter.setPen(QPen(colour(kWhite), 1.8));
-        painter.drawLine(QPointF(topCrest, top + s.radius * 0.2),
-                         QPointF(topCrest + slant * 0.6, top + s.radius * 1.2));
+    const qreal topCrest = x + kPitch * 0.07;
+    const qreal topRoot = x + kPitch * 0.52;
+    const qreal slant = kPitch / 2;
+    QPainterPath rootBand;
+    rootBand.moveTo(topRoot - 2.2, top);
+    rootBand.lineTo(topRoot + 2.2, top);
+    rootBand.lineTo(topRoot + slant + 2.2, bottom);
+    rootBand.lineTo(topRoot + slant - 2.2, bottom);
+    rootBand.closeSubpath();
+    painter.fillPath(rootBand, colour(kGrey));
+    painter.setPen(QPen(colour(kBlack), 1.3));
+    painter.drawLine(QPointF(topRoot + 1.6, top), QPointF(topRoot + slant + 1.6, bottom));
+    painter.setPen(QPen(colour(kWhite), 1.8));
+    painter.drawLine(QPointF(topCrest, top + s.radius * 0.2),
+                     QPointF(topCrest + slant * 0.6, top + s.radius * 1.2));
+}
+
+void drawThreadLines(QPainter& painter, const Shaft& s) {
+    const int turnsBefore = static_cast<int>(std::ceil((s.threadStart - s.left) / kPitch)) + 1;
+    const int turnsAfter = static_cast<int>(std::ceil((s.right - s.threadStart) / kPitch)) + 1;
+    for (int turn = -turnsBefore; turn <= turnsAfter; ++turn) {
+        drawThreadTurn(painter, s, s.threadStart + turn * kPitch);
     }
+    // The line where the thread begins runs whole across the shank.
+    painter.setPen(QPen(colour(kBlack), 2.0));
+    painter.drawLine(QPointF(s.threadStart, s.axis - s.radius),
+                     QPointF(threadBoundary(s, +1), s.axis + s.radius));
 }
 
 void drawShaft(QPainter& painter, const Shaft& s) {
@@ -216,10 +251,7 @@ void drawShaft(QPainter& painter, const Shaft& s) {
     painter.save();
     painter.setClipPath(outline);
     fillCylinderBands(painter, s.left, s.right, s.axis, s.radius);
-    QPainterPath threaded;
-    threaded.addRect(
-        QRectF(s.threadFrom, s.axis - s.radius - 1, s.threadTo - s.threadFrom, 2 * s.radius + 2));
-    painter.setClipPath(outline.intersected(threaded));
+    painter.setClipPath(outline.intersected(threadedZone(s)));
     drawThreadLines(painter, s);
     painter.restore();
     painter.setPen(QPen(colour(kBlack), kOutline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -245,9 +277,9 @@ void drawShadow(QPainter& painter, const QPainterPath& shape) {
 
 const HexBlock kNut{16, 118, 100, 92, true, true};
 const HexBlock kUpperHead{308, 382, 100, 92, false, true};
-const Shaft kUpperShaft{138, 302, 100, 64, 138, 266, true};
+const Shaft kUpperShaft{138, 302, 100, 64, 266, true};
 const HexBlock kLowerHead{16, 90, 300, 92, true, false};
-const Shaft kLowerShaft{96, 344, 300, 64, 168, 344, false};
+const Shaft kLowerShaft{96, 344, 300, 64, 168, false};
 
 void drawPicture(QPainter& painter) {
     painter.fillRect(QRectF(0, 0, 400, 400), colour(kCyan));
