@@ -1,12 +1,13 @@
-// "Bolts": a hex nut and two bolts lying side-on, steel in four greys on cyan, lit from the
-// upper left. Every shape is a path filled with flat colours; shading comes from bands
-// clipped to the shape, so the reduction to the palette keeps clean edges.
+// "Bolts": a hex nut seen at three-quarters and two bolts lying side-on, steel in four greys on
+// cyan, lit from the upper left. Every shape is a path filled with flat colours; shading comes
+// from bands and faces clipped to the shape, so the reduction to the palette keeps clean edges.
 #include "bolts.h"
 
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "indexed_render.h"
 
@@ -271,19 +272,269 @@ void drawCollar(QPainter& painter, qreal left, qreal right, qreal axis, qreal ra
     painter.drawRect(collar);
 }
 
+// The nut at three-quarters: its front face turned towards the upper left, so that the flats
+// on the right and below give it depth. Its points are in its own frame (x right, y up, z out
+// of the front face) and the view is orthographic, so Bezier curves map exactly.
+struct Point3 {
+    qreal x;
+    qreal y;
+    qreal z;
+};
+
+struct Nut {
+    QPointF centre;  // of the front face, on screen
+    qreal radius;    // centre to corner
+    qreal thickness;
+    qreal holeRadius;
+    qreal turn;  // about the vertical, in radians
+    qreal tilt;  // about the horizontal, in radians
+};
+
+constexpr qreal kNutChamfer = 7;     // how far the corners' cone cut reaches down the flats
+constexpr qreal kCountersink = 6;    // the width of the cone around the hole
+constexpr qreal kNutPitch = kPitch;  // the same thread as the bolts'
+
+Point3 turned(const Nut& n, const Point3& p) {
+    const qreal x = p.x * std::cos(n.turn) - p.z * std::sin(n.turn);
+    const qreal z = p.x * std::sin(n.turn) + p.z * std::cos(n.turn);
+    return {x, p.y * std::cos(n.tilt) + z * std::sin(n.tilt),
+            -p.y * std::sin(n.tilt) + z * std::cos(n.tilt)};
+}
+
+QPointF onScreen(const Nut& n, const Point3& p) {
+    const Point3 t = turned(n, p);
+    return {n.centre.x() + t.x, n.centre.y() - t.y};
+}
+
+bool facesViewer(const Nut& n, const Point3& normal) { return turned(n, normal).z > 0; }
+
+// Diffuse light from the upper left and in front, as on the bolts.
+qreal lightOn(const Nut& n, const Point3& normal) {
+    const Point3 t = turned(n, normal);
+    const Point3 light{-0.5, 0.6, 0.62};
+    const qreal length = std::sqrt(light.x * light.x + light.y * light.y + light.z * light.z);
+    return (t.x * light.x + t.y * light.y + t.z * light.z) / length;
+}
+
+int steelShade(qreal light, qreal whiteFrom, qreal silverFrom) {
+    return light >= whiteFrom ? kWhite : light >= silverFrom ? kSilver : kGrey;
+}
+
+Point3 radial(qreal angle, qreal length, qreal z) {
+    return {length * std::cos(angle), length * std::sin(angle), z};
+}
+
+// Corner k lies at the top for k = 0 and the corners run anticlockwise; flat k lies between
+// corners k and k + 1.
+qreal cornerAngle(int k) { return M_PI / 2 + k * M_PI / 3; }
+Point3 corner(const Nut& n, int k, qreal z) { return radial(cornerAngle(k), n.radius, z); }
+Point3 flatNormal(int k) { return radial(cornerAngle(k) + M_PI / 6, 1, 0); }
+qreal apothem(const Nut& n) { return n.radius * std::sqrt(3.0) / 2; }
+
+QPainterPath polygon(const Nut& n, const std::vector<Point3>& points) {
+    QPainterPath path;
+    path.moveTo(onScreen(n, points.front()));
+    for (size_t i = 1; i < points.size(); ++i) {
+        path.lineTo(onScreen(n, points[i]));
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// A circle about the nut's axis at depth z.
+QPainterPath axisCircle(const Nut& n, qreal radius, qreal z) {
+    std::vector<Point3> points;
+    for (int i = 0; i < 96; ++i) {
+        points.push_back(radial(2 * M_PI * i / 96, radius, z));
+    }
+    return polygon(n, points);
+}
+
+QPainterPath nutFront(const Nut& n) {
+    std::vector<Point3> points;
+    for (int k = 0; k < 6; ++k) {
+        points.push_back(corner(n, k, 0));
+    }
+    return polygon(n, points);
+}
+
+QPainterPath nutFlat(const Nut& n, int k) {
+    return polygon(n, {corner(n, k, 0), corner(n, k + 1, 0), corner(n, k + 1, -n.thickness),
+                       corner(n, k, -n.thickness)});
+}
+
+QPainterPath nutSilhouette(const Nut& n) {
+    QPainterPath shape = nutFront(n);
+    for (int k = 0; k < 6; ++k) {
+        if (facesViewer(n, flatNormal(k))) {
+            shape = shape.united(nutFlat(n, k));
+        }
+    }
+    return shape.simplified();
+}
+
+// The cone that takes off the corners touches the middle of each flat's front edge and
+// reaches kNutChamfer down it at the corners.
+QPainterPath flatChamferEdge(const Nut& n, int k) {
+    const Point3 a = corner(n, k, -kNutChamfer);
+    const Point3 b = corner(n, k + 1, -kNutChamfer);
+    const Point3 middle = radial(cornerAngle(k) + M_PI / 6, apothem(n), 0);
+    const Point3 control{2 * middle.x - (a.x + b.x) / 2, 2 * middle.y - (a.y + b.y) / 2,
+                         2 * middle.z - (a.z + b.z) / 2};
+    QPainterPath edge;
+    edge.moveTo(onScreen(n, a));
+    edge.quadTo(onScreen(n, control), onScreen(n, b));
+    return edge;
+}
+
+// Of the corners' cone, the normal halfway between the axis and the outward direction.
+Point3 coneNormal(qreal angle) { return radial(angle, 0.5, 0.87); }
+
+// A reflection along each flat, as on the faces of the bolt heads.
+QPainterPath flatGleam(const Nut& n, int k) {
+    auto along = [&](qreal t, qreal z) {
+        const Point3 a = corner(n, k, z);
+        const Point3 b = corner(n, k + 1, z);
+        return Point3{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, z};
+    };
+    return polygon(
+        n, {along(0.62, 0), along(0.76, 0), along(0.76, -n.thickness), along(0.62, -n.thickness)});
+}
+
+int gleamOn(int shade) { return shade == kSilver ? kWhite : kSilver; }
+
+void drawNutFlats(QPainter& painter, const Nut& n) {
+    for (int k = 0; k < 6; ++k) {
+        if (!facesViewer(n, flatNormal(k))) {
+            continue;
+        }
+        const QPainterPath flat = nutFlat(n, k);
+        const int shade = steelShade(lightOn(n, flatNormal(k)), 0.35, 0.0);
+        painter.fillPath(flat, colour(shade));
+        painter.fillPath(flatGleam(n, k), colour(gleamOn(shade)));
+        QPainterPath strip;
+        strip.moveTo(onScreen(n, corner(n, k, 0)));
+        strip.lineTo(onScreen(n, corner(n, k + 1, 0)));
+        strip.connectPath(flatChamferEdge(n, k).toReversed());
+        strip.closeSubpath();
+        const qreal stripLight = lightOn(n, coneNormal(cornerAngle(k) + M_PI / 6));
+        painter.fillPath(strip, colour(steelShade(stripLight, 0.8, 0.5)));
+        painter.setPen(QPen(colour(kBlack), kInnerLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(flat);
+        painter.drawPath(flatChamferEdge(n, k));
+    }
+}
+
+// The front: the corners' cone around a round bearing face, with a gleam across it.
+void drawNutFront(QPainter& painter, const Nut& n) {
+    const QPainterPath front = nutFront(n);
+    const QPainterPath bearing = axisCircle(n, apothem(n), 0);
+    for (int k = 0; k < 6; ++k) {
+        const qreal a = cornerAngle(k);
+        const QPainterPath wedge =
+            polygon(n, {radial(0, 0, 0), radial(a - M_PI / 6, 2 * n.radius, 0),
+                        radial(a + M_PI / 6, 2 * n.radius, 0)});
+        const int shade = steelShade(lightOn(n, coneNormal(a)), 0.8, 0.5);
+        painter.fillPath(front.intersected(wedge).subtracted(bearing), colour(shade));
+    }
+    painter.fillPath(bearing, colour(kSilver));
+    const qreal r = n.radius;
+    const QPainterPath gleam =
+        polygon(n, {{-0.62 * r, -r, 0}, {-0.4 * r, -r, 0}, {-0.4 * r, r, 0}, {-0.62 * r, r, 0}});
+    painter.fillPath(gleam.intersected(bearing), colour(kWhite));
+    painter.setPen(QPen(colour(kBlack), kInnerLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(front);
+    painter.setPen(QPen(colour(kBlack), 1.3));
+    painter.drawPath(bearing);
+}
+
+// The cone around the mouth of the hole, in segments lit by the way each one faces.
+void drawCountersink(QPainter& painter, const Nut& n) {
+    const qreal outer = n.holeRadius + kCountersink;
+    constexpr int kSegments = 32;
+    for (int i = 0; i < kSegments; ++i) {
+        const qreal a0 = 2 * M_PI * i / kSegments;
+        const qreal a1 = 2 * M_PI * (i + 1) / kSegments;
+        const qreal middle = (a0 + a1) / 2;
+        const Point3 normal{-0.7 * std::cos(middle), -0.7 * std::sin(middle), 0.7};
+        const QPainterPath segment = polygon(
+            n, {radial(a0, outer, 0), radial(a1, outer, 0), radial(a1, n.holeRadius, -kCountersink),
+                radial(a0, n.holeRadius, -kCountersink)});
+        painter.fillPath(segment, colour(steelShade(lightOn(n, normal), 0.75, 0.35)));
+    }
+}
+
+// The inner thread as a helix on the part of the bore's wall that faces the viewer.
+QPainterPath boreHelix(const Nut& n, qreal depthOffset) {
+    QPainterPath helix;
+    bool drawing = false;
+    const qreal top = -kCountersink;
+    const int steps = 720;
+    const qreal turns = n.thickness / kNutPitch + 1;
+    for (int i = 0; i <= steps * turns; ++i) {
+        const qreal a = 2 * M_PI * i / steps;
+        const qreal z = top + depthOffset - kNutPitch * i / steps;
+        const bool seen = facesViewer(n, radial(a, -1, 0)) && z <= top && z >= -n.thickness;
+        const QPointF at = onScreen(n, radial(a, n.holeRadius, z));
+        if (seen && drawing) {
+            helix.lineTo(at);
+        } else if (seen) {
+            helix.moveTo(at);
+        }
+        drawing = seen;
+    }
+    return helix;
+}
+
+void drawBore(QPainter& painter, const Nut& n) {
+    const QPainterPath mouth = axisCircle(n, n.holeRadius, -kCountersink);
+    const QPainterPath through = mouth.intersected(axisCircle(n, n.holeRadius, -n.thickness));
+    painter.fillPath(mouth, colour(kGrey));
+    painter.save();
+    painter.setClipPath(mouth.subtracted(through));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour(kSilver), 1.8));
+    painter.drawPath(boreHelix(n, kNutPitch * 0.35));  // the lit crest beside each root
+    painter.setPen(QPen(colour(kBlack), 1.3));
+    painter.drawPath(boreHelix(n, 0));
+    painter.restore();
+    // Through the hole shows the ground in the nut's shadow.
+    painter.fillPath(through, colour(kTeal));
+    painter.setPen(QPen(colour(kBlack), kInnerLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(through);
+    painter.drawPath(mouth);
+    painter.drawPath(axisCircle(n, n.holeRadius + kCountersink, 0));
+}
+
+void drawNut(QPainter& painter, const Nut& n) {
+    const QPainterPath outline = nutSilhouette(n);
+    painter.fillPath(outline, colour(kGrey));
+    drawNutFlats(painter, n);
+    drawNutFront(painter, n);
+    drawCountersink(painter, n);
+    drawBore(painter, n);
+    painter.setPen(QPen(colour(kBlack), kOutline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+}
+
 void drawShadow(QPainter& painter, const QPainterPath& shape) {
     painter.fillPath(shape.translated(7, 9), colour(kTeal));
 }
 
-const HexBlock kNut{16, 118, 100, 92, true, true};
+const Nut kNut{{64, 94}, 82, 54, 33, 0.72, 0.24};
 const HexBlock kUpperHead{308, 382, 100, 92, false, true};
-const Shaft kUpperShaft{138, 302, 100, 64, 266, true};
+const Shaft kUpperShaft{168, 302, 100, 64, 266, true};
 const HexBlock kLowerHead{16, 90, 300, 92, true, false};
 const Shaft kLowerShaft{96, 344, 300, 64, 168, false};
 
 void drawPicture(QPainter& painter) {
     painter.fillRect(QRectF(0, 0, 400, 400), colour(kCyan));
-    for (const HexBlock& block : {kNut, kUpperHead, kLowerHead}) {
+    drawShadow(painter, nutSilhouette(kNut));
+    for (const HexBlock& block : {kUpperHead, kLowerHead}) {
         drawShadow(painter, hexSilhouette(block));
     }
     for (const Shaft& shaft : {kUpperShaft, kLowerShaft}) {
@@ -292,7 +543,7 @@ void drawPicture(QPainter& painter) {
     drawShaft(painter, kUpperShaft);
     drawCollar(painter, 302, 308, 100, 74);
     drawHexBlock(painter, kUpperHead);
-    drawHexBlock(painter, kNut);
+    drawNut(painter, kNut);
     drawShaft(painter, kLowerShaft);
     drawCollar(painter, 90, 96, 300, 74);
     drawHexBlock(painter, kLowerHead);
