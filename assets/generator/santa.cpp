@@ -200,8 +200,6 @@ void drawFace(QPainter& painter) {
     painter.fillPath(underBrim, colour(kSkinShade));
     painter.fillPath(ellipse(124, 254, 30, 22), colour(kRosy));
     painter.fillPath(ellipse(288, 254, 30, 22), colour(kRosy));
-    painter.fillPath(ellipse(118, 246, 9, 6), colour(kSkinLight));
-    painter.fillPath(ellipse(282, 246, 9, 6), colour(kSkinLight));
     painter.restore();
     outline(painter, face);
 }
