@@ -1,4 +1,4 @@
-// "Bolts": a nut and two bolts, side-on, in greys on cyan.
+// "Bolts": a hex nut at three-quarters and two bolts side-on, in greys on cyan.
 #pragma once
 
 #include <QImage>

@@ -1,12 +1,16 @@
 // "Santa": a jolly cartoon head in flat colours with black outlines, lit from the upper left.
 // Fur, beard and brows are paths ringed with bumps; their shading is the part of a shape
-// left uncovered by a copy of itself moved towards the light.
+// left uncovered by a copy of itself moved towards the light. The brim is a mass of
+// overlapping puffs and the beard falls in curling locks, each one its own shape, so that every
+// square of the picture can be told from its neighbours.
 #include "santa.h"
 
 #include <QPainterPath>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "indexed_render.h"
 
@@ -81,6 +85,73 @@ QPainterPath ellipse(qreal cx, qreal cy, qreal rx, qreal ry) {
 
 QPainterPath mirrored(const QPainterPath& path) {
     return QTransform(-1, 0, 0, 1, 412, 0).map(path);
+}
+
+// A fixed pseudo-random sequence, so the curls fall the same way on every machine.
+class Scatter {
+public:
+    explicit Scatter(quint32 seed) : state_(seed) {}
+    qreal next(qreal from, qreal to) {
+        state_ = state_ * 1664525u + 1013904223u;
+        return from + (to - from) * static_cast<qreal>(state_ >> 8) / 16777216.0;
+    }
+
+private:
+    quint32 state_;
+};
+
+// One puff of a fur mass. Shade runs from 0 (facing the light) to 1 (turned away from it);
+// a puff turned away shows a wider shaded crescent, and the deepest ones a second, darker one.
+struct Puff {
+    QPointF at;
+    qreal radius;
+    qreal shade;
+    bool spiral;
+};
+
+void drawSpiral(QPainter& painter, const Puff& puff) {
+    QPainterPath spiral;
+    const qreal turns = 1.6;
+    const int steps = 48;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal t = static_cast<qreal>(i) / steps;
+        // Starting at an angle set by the size turns each spiral its own way.
+        const qreal angle = 2 * M_PI * turns * t + puff.radius;
+        const qreal r = puff.radius * 0.62 * t;
+        const QPointF point(puff.at.x() + r * std::cos(angle), puff.at.y() + r * std::sin(angle));
+        i == 0 ? spiral.moveTo(point) : spiral.lineTo(point);
+    }
+    stroke(painter, spiral, kFurDeep, 2.4);
+}
+
+void drawPuff(QPainter& painter, const Puff& puff) {
+    const qreal r = puff.radius;
+    const QPainterPath ball = ellipse(puff.at.x(), puff.at.y(), r, r);
+    painter.fillPath(ball, colour(kSnow));
+    const qreal towardsLight = (0.2 + 0.35 * puff.shade) * r;
+    painter.fillPath(rim(ball, -towardsLight, -towardsLight * 1.2), colour(kFurShade));
+    if (puff.shade > 0.7) {
+        painter.fillPath(rim(ball, -0.16 * r, -0.2 * r), colour(kFurDeep));
+    }
+    QPainterPath edge;
+    edge.arcMoveTo(ball.boundingRect(), -110);
+    edge.arcTo(ball.boundingRect(), -110, 125 + 40 * puff.shade);
+    stroke(painter, edge, kFurDeep, 2.2);
+    if (puff.spiral) {
+        drawSpiral(painter, puff);
+    }
+}
+
+// Puffs overlap like scales: the lower ones lie over the upper ones.
+void drawPuffs(QPainter& painter, const QPainterPath& clip, std::vector<Puff> puffs) {
+    std::sort(puffs.begin(), puffs.end(),
+              [](const Puff& a, const Puff& b) { return a.at.y() < b.at.y(); });
+    painter.save();
+    painter.setClipPath(clip);
+    for (const Puff& puff : puffs) {
+        drawPuff(painter, puff);
+    }
+    painter.restore();
 }
 
 // The crown of the cap, rising from the brim to a shoulder at the upper right.
@@ -166,20 +237,32 @@ QPainterPath brimShape() {
     return fluffy(brim, 9, 44);
 }
 
+// Two staggered rows of puffs along the brim, of scattered sizes, darker towards the right.
+std::vector<Puff> brimPuffs() {
+    Scatter scatter(7);
+    std::vector<Puff> puffs;
+    for (int row = 0; row < 2; ++row) {
+        int inRow = 0;
+        for (qreal x = 70 + row * 18 + scatter.next(0, 8); x < 352;
+             x += scatter.next(30, 46), ++inRow) {
+            const qreal t = (x - 60) / 292;
+            const qreal middle = 173 - 100 * t * (1 - t);
+            const qreal y = middle + (row == 0 ? -10 : 12) + scatter.next(-4, 4);
+            const qreal shade = std::clamp(t * 0.9 + scatter.next(-0.25, 0.25), 0.0, 1.0);
+            // A curl in every third puff of the front row, spread out along the brim.
+            const bool curl = row == 1 && inRow % 3 == 1;
+            puffs.push_back({{x, y}, scatter.next(14, 22), shade, curl});
+        }
+    }
+    return puffs;
+}
+
 void drawBrim(QPainter& painter) {
     const QPainterPath brim = brimShape();
-    drawFur(painter, brim, 7, 9);
-    painter.save();
-    painter.setClipPath(brim);
-    for (int i = 0; i < 9; ++i) {
-        const qreal x = 92 + i * 28;
-        QPainterPath tuft;
-        tuft.moveTo(x, 160 - 16 * std::sin(M_PI * (x - 60) / 292));
-        tuft.quadTo(x + 8, 150 - 16 * std::sin(M_PI * (x - 60) / 292), x + 16,
-                    158 - 16 * std::sin(M_PI * (x - 60) / 292));
-        stroke(painter, tuft, kFurShade, 2.6);
-    }
-    painter.restore();
+    painter.fillPath(brim, colour(kSnow));
+    drawPuffs(painter, brim, brimPuffs());
+    painter.fillPath(rim(brim, -7, -9), colour(kFurShade));
+    outline(painter, brim);
 }
 
 QPainterPath faceShape() { return ellipse(206, 228, 110, 92); }
@@ -200,8 +283,6 @@ void drawFace(QPainter& painter) {
     painter.fillPath(underBrim, colour(kSkinShade));
     painter.fillPath(ellipse(124, 254, 30, 22), colour(kRosy));
     painter.fillPath(ellipse(288, 254, 30, 22), colour(kRosy));
-    painter.fillPath(ellipse(118, 246, 9, 6), colour(kSkinLight));
-    painter.fillPath(ellipse(282, 246, 9, 6), colour(kSkinLight));
     painter.restore();
     outline(painter, face);
 }
@@ -220,33 +301,96 @@ QPainterPath beardShape() {
     return fluffy(beard.simplified(), 14, 48);
 }
 
-// Curls on the beard: short grey arcs in staggered rows.
-void drawBeardCurls(QPainter& painter, const QPainterPath& beard) {
+QPainterPath moustacheLobe() {
+    QPainterPath lobe;
+    lobe.moveTo(208, 266);
+    lobe.cubicTo(184, 250, 130, 252, 104, 272);
+    lobe.cubicTo(88, 284, 84, 304, 100, 308);
+    lobe.cubicTo(108, 310, 112, 300, 108, 294);
+    lobe.cubicTo(140, 308, 186, 304, 208, 292);
+    lobe.closeSubpath();
+    return fluffy(lobe, 6, 28);
+}
+
+// The beard falls in wavy locks that fan out from round the face and curl at their tips. Each
+// lock has its own angle, sway, curl and shadow, so that no two parts of the beard look alike.
+struct Lock {
+    qreal angle;  // degrees, clockwise from the right, about the middle of the face
+    qreal sway;   // how far the lock waves to either side
+    qreal curl;   // the radius of the curl at its tip, the sign turning it one way or the other
+    qreal shadow;
+    qreal from;  // where the lock starts and ends, 0 by the face, 1 at the beard's edge
+    qreal to;
+};
+
+constexpr QPointF kBeardCentre{206, 226};
+
+QPointF aroundFace(qreal angle, qreal rx, qreal ry) {
+    const qreal a = angle * M_PI / 180;
+    return {kBeardCentre.x() + rx * std::cos(a), kBeardCentre.y() + ry * std::sin(a)};
+}
+
+QPainterPath lockPath(const Lock& lock) {
+    const QPointF inner = aroundFace(lock.angle, 104, 86);
+    const QPointF outer = aroundFace(lock.angle, 152, 150);
+    const QPointF root = inner + (outer - inner) * lock.from;
+    const QPointF tip = inner + (outer - inner) * lock.to;
+    const QPointF along = tip - root;
+    const qreal length = std::hypot(along.x(), along.y());
+    const QPointF across(-along.y() / length, along.x() / length);
+    QPainterPath path;
+    path.moveTo(root);
+    path.cubicTo(root + along / 3 + across * lock.sway, root + along * 2 / 3 - across * lock.sway,
+                 tip);
+    // The tip rolls up in a shrinking turn beside the lock.
+    const QPointF centre = tip + across * lock.curl;
+    const qreal start = std::atan2(tip.y() - centre.y(), tip.x() - centre.x());
+    const qreal turn = lock.curl > 0 ? -1 : 1;
+    const qreal size = std::abs(lock.curl);
+    for (int i = 1; i <= 24; ++i) {
+        const qreal t = i / 24.0;
+        const qreal a = start + turn * 1.3 * M_PI * t;
+        const qreal r = size * (1 - 0.4 * t);
+        path.lineTo(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+    }
+    return path;
+}
+
+void drawBeardLocks(QPainter& painter, const QPainterPath& beard) {
+    static const Lock locks[] = {
+        {206, 8, 9, 6, 0, 0.95},      {194, -10, -12, 9, 0.3, 1.0},  {181, 6, 8, 5, 0, 0.7},
+        {168, -8, 13, 8, 0.2, 1.0},   {152, 12, -9, 10, 0, 0.85},    {139, -5, 7, 6, 0.45, 1.0},
+        {126, 10, -14, 9, 0, 0.92},   {113, -12, 10, 7, 0.25, 0.75}, {100, 8, 12, 11, 0, 1.0},
+        {88, -6, -8, 8, 0.35, 0.8},   {76, 11, -13, 10, 0, 0.97},    {64, -9, 9, 12, 0.2, 0.7},
+        {51, 7, 14, 9, 0, 1.0},       {38, -12, -10, 11, 0.4, 0.9},  {24, 9, 8, 8, 0, 0.78},
+        {11, -7, -13, 12, 0.15, 1.0}, {-3, 10, 10, 9, 0, 0.88},      {-17, -8, -9, 11, 0.3, 1.0},
+    };
     painter.save();
     painter.setClipPath(beard);
-    const qreal rows[][3] = {{318, 128, 284}, {344, 150, 262}, {368, 176, 236}};
-    for (const auto& row : rows) {
-        for (qreal x = row[1]; x <= row[2]; x += 36) {
-            QPainterPath curl;
-            curl.moveTo(x - 12, row[0] - 6);
-            curl.quadTo(x - 6, row[0] + 10, x + 10, row[0] + 4);
-            stroke(painter, curl, kFurDeep, 2.6);
-        }
+    for (const Lock& lock : locks) {
+        const QPainterPath path = lockPath(lock);
+        stroke(painter, path.translated(lock.shadow * 0.4, lock.shadow * 0.5), kFurShade,
+               lock.shadow);
     }
-    for (const QPointF& at :
-         {QPointF(96, 300), QPointF(316, 300), QPointF(120, 350), QPointF(292, 350)}) {
-        QPainterPath curl;
-        curl.moveTo(at.x() - 10, at.y() - 10);
-        curl.quadTo(at.x() - 12, at.y() + 8, at.x() + 6, at.y() + 10);
-        stroke(painter, curl, kFurDeep, 2.6);
+    for (const Lock& lock : locks) {
+        stroke(painter, lockPath(lock), kFurDeep, 2.6);
     }
     painter.restore();
 }
 
 void drawBeard(QPainter& painter) {
     const QPainterPath beard = beardShape();
-    drawFur(painter, beard, 10, 12);
-    drawBeardCurls(painter, beard);
+    painter.fillPath(beard, colour(kSnow));
+    // The moustache's shadow falls on the beard below it.
+    painter.save();
+    painter.setClipPath(beard);
+    for (const QPainterPath& lobe : {moustacheLobe(), mirrored(moustacheLobe())}) {
+        painter.fillPath(lobe.translated(5, 12), colour(kFurShade));
+    }
+    painter.restore();
+    drawBeardLocks(painter, beard);
+    painter.fillPath(rim(beard, -10, -12), colour(kFurShade));
+    outline(painter, beard);
 }
 
 void drawMouth(QPainter& painter) {
@@ -262,17 +406,6 @@ void drawMouth(QPainter& painter) {
     painter.fillPath(ellipse(206, 328, 16, 10), colour(kRosyShade));
     painter.restore();
     outline(painter, mouth, 2.6);
-}
-
-QPainterPath moustacheLobe() {
-    QPainterPath lobe;
-    lobe.moveTo(208, 266);
-    lobe.cubicTo(184, 250, 130, 252, 104, 272);
-    lobe.cubicTo(88, 284, 84, 304, 100, 308);
-    lobe.cubicTo(108, 310, 112, 300, 108, 294);
-    lobe.cubicTo(140, 308, 186, 304, 208, 292);
-    lobe.closeSubpath();
-    return fluffy(lobe, 6, 28);
 }
 
 void drawMoustache(QPainter& painter) {
