@@ -5,9 +5,13 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <utility>
+
+#include "platform/sdl_sound_thread.h"
 
 namespace platform {
 
@@ -28,8 +32,6 @@ struct SdlLibrary {
     decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize = nullptr;
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
-    decltype(&SDL_GetTicks64) GetTicks64 = nullptr;
-    decltype(&SDL_Delay) Delay = nullptr;
 };
 
 template <typename Function>
@@ -56,9 +58,7 @@ std::unique_ptr<SdlLibrary> openSdl() {
                           resolve(library, "SDL_QueueAudio", sdl->QueueAudio) &&
                           resolve(library, "SDL_GetQueuedAudioSize", sdl->GetQueuedAudioSize) &&
                           resolve(library, "SDL_PauseAudioDevice", sdl->PauseAudioDevice) &&
-                          resolve(library, "SDL_CloseAudioDevice", sdl->CloseAudioDevice) &&
-                          resolve(library, "SDL_GetTicks64", sdl->GetTicks64) &&
-                          resolve(library, "SDL_Delay", sdl->Delay);
+                          resolve(library, "SDL_CloseAudioDevice", sdl->CloseAudioDevice);
     if (!complete) {
         dlclose(library);
         return nullptr;
@@ -66,10 +66,11 @@ std::unique_ptr<SdlLibrary> openSdl() {
     return sdl;
 }
 
-// Loaded once for the whole program; every service shares it.
+// Loaded once for the whole program; every service shares it. It is never freed: a device
+// thread abandoned inside SDL may still call through it while the program exits.
 const SdlLibrary* loadedSdl() {
-    static const std::unique_ptr<SdlLibrary> sdl = openSdl();
-    return sdl.get();
+    static const SdlLibrary* const sdl = openSdl().release();
+    return sdl;
 }
 
 // The loaded library, once loadedSdl() has given one.
@@ -79,14 +80,24 @@ const SdlLibrary& sdl() { return *loadedSdl(); }
 // dry is short and the call returns soon after the sound has ended.
 constexpr Uint16 kBufferSamples = 512;
 
-// A device that stops taking samples must not hang the game: give up this long after the
-// sound should have ended.
-constexpr Uint64 kStallAllowanceMs = 2000;
+using Clock = SoundDeviceThread::Clock;
+using Milliseconds = std::chrono::milliseconds;
 
-Uint32 millisecondsFor(Uint32 frames, int frequency) {
-    return static_cast<Uint32>(
-        (static_cast<Uint64>(frames) * 1000 + static_cast<Uint64>(frequency) - 1) /
-        static_cast<Uint64>(frequency));
+// Starting the audio system and opening a device take far less than this on a working
+// machine; a sound server that accepts a connection but never answers takes much longer.
+constexpr Milliseconds kOpenAllowance{1000};
+
+// How long past a sound's length the game waits for a device before giving it up.
+constexpr Milliseconds kPlayAllowance{500};
+
+// How long past a sound's length the device thread waits for the queue to run dry. It is
+// less than kPlayAllowance so that a stalled device is mostly noticed there, with the thread
+// itself still free; the caller's own deadline covers a device that blocks in its close.
+constexpr Milliseconds kDrainAllowance{250};
+
+Milliseconds durationOf(Uint32 frames, int frequency) {
+    return Milliseconds((static_cast<Uint64>(frames) * 1000 + static_cast<Uint64>(frequency) - 1) /
+                        static_cast<Uint64>(frequency));
 }
 
 Uint32 bytesPerFrame(const SDL_AudioSpec& layout) {
@@ -114,15 +125,47 @@ void silenceAlsa() {
     }
 }
 
+// On the device thread: SDL's audio system, started with the game's own settings.
+bool startAudioSystem() {
+    // Without this hint SDL installs its own SIGINT and SIGTERM handlers, and the game would
+    // no longer stop on Ctrl+C or a plain kill.
+    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tilewarp");
+    sdl().LogSetOutputFunction(discardSdlMessage, nullptr);
+    silenceAlsa();
+    return sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+// On the device thread: plays the samples on the opened device and closes it. False when the
+// device stopped taking samples and was left open, since closing it would wait on it.
+bool playAndClose(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained,
+                  const std::vector<Uint8>& samples, Milliseconds length) {
+    if (sdl().QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size())) == 0) {
+        sdl().PauseAudioDevice(device, 0);
+        const Milliseconds buffer = durationOf(obtained.samples, obtained.freq);
+        const Clock::time_point giveUp = Clock::now() + length + kDrainAllowance;
+        while (sdl().GetQueuedAudioSize(device) > 0) {
+            if (Clock::now() >= giveUp) {
+                return false;
+            }
+            std::this_thread::sleep_for(buffer);
+        }
+        // The queue runs dry when the last buffer has been handed to the device; that buffer
+        // still has to sound before the device may close.
+        std::this_thread::sleep_for(buffer);
+    }
+    sdl().CloseAudioDevice(device);
+    return true;
+}
+
 }  // namespace
 
 struct SdlSoundService::Sound {
     SDL_AudioSpec layout{};
     std::vector<Uint8> samples;
 
-    Uint32 lengthMs() const {
-        return millisecondsFor(static_cast<Uint32>(samples.size()) / bytesPerFrame(layout),
-                               layout.freq);
+    Milliseconds length() const {
+        return durationOf(static_cast<Uint32>(samples.size()) / bytesPerFrame(layout), layout.freq);
     }
 };
 
@@ -147,38 +190,52 @@ bool isBareSoundName(const std::string& name) {
            name.find("..") == std::string::npos;
 }
 
+struct SdlSoundService::OpenedDevice {
+    bool audioStarted = false;
+    SDL_AudioDeviceID id = 0;
+    SDL_AudioSpec obtained{};
+};
+
 SdlSoundService::SdlSoundService(std::vector<std::string> searchFolders)
     : searchFolders_(std::move(searchFolders)) {}
 
 SdlSoundService::~SdlSoundService() {
-    if (audioStarted_) {
-        sdl().QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioStarted_ && !deviceStuck_) {
+        deviceThread_->run(
+            [] {
+                sdl().QuitSubSystem(SDL_INIT_AUDIO);
+                return true;
+            },
+            Clock::now() + kOpenAllowance);
     }
 }
 
 void SdlSoundService::playAndWait(const std::string& bareName) {
-    if (noDevice_ || !isBareSoundName(bareName)) {
+    if (silent_ || !isBareSoundName(bareName)) {
         return;
     }
     if (loadedSdl() == nullptr) {
-        noDevice_ = true;
+        silent_ = true;
         return;
     }
-    const Sound* sound = findSound(bareName);
-    if (sound == nullptr || sound->samples.empty() || !startAudio()) {
+    const std::shared_ptr<const Sound> sound = findSound(bareName);
+    if (sound == nullptr || sound->samples.empty()) {
         return;
     }
-    play(*sound);
+    if (const std::optional<OpenedDevice> device = openDevice(*sound)) {
+        playToEnd(sound, *device);
+    }
 }
 
-const SdlSoundService::Sound* SdlSoundService::findSound(const std::string& bareName) {
+std::shared_ptr<const SdlSoundService::Sound> SdlSoundService::findSound(
+    const std::string& bareName) {
     if (const auto kept = loaded_.find(bareName); kept != loaded_.end()) {
-        return kept->second.get();
+        return kept->second;
     }
     // Only sounds that loaded are kept, so a file put in place later is still found.
     for (const std::string& folder : searchFolders_) {
         const std::string path = (std::filesystem::path(folder) / bareName).string();
-        auto sound = std::make_unique<Sound>();
+        auto sound = std::make_shared<Sound>();
         Uint8* buffer = nullptr;
         Uint32 length = 0;
         if (sdl().LoadWAV_RW(sdl().RWFromFile(path.c_str(), "rb"), 1, &sound->layout, &buffer,
@@ -190,54 +247,59 @@ const SdlSoundService::Sound* SdlSoundService::findSound(const std::string& bare
         if (sound->layout.freq <= 0 || bytesPerFrame(sound->layout) == 0) {
             continue;
         }
-        return loaded_.emplace(bareName, std::move(sound)).first->second.get();
+        return loaded_.emplace(bareName, std::move(sound)).first->second;
     }
     return nullptr;
 }
 
-bool SdlSoundService::startAudio() {
-    if (audioStarted_) {
-        return true;
+std::optional<SdlSoundService::OpenedDevice> SdlSoundService::openDevice(const Sound& sound) {
+    if (deviceThread_ == nullptr) {
+        deviceThread_ = std::make_unique<SoundDeviceThread>();
     }
-    // Without this hint SDL installs its own SIGINT and SIGTERM handlers, and the game would
-    // no longer stop on Ctrl+C or a plain kill.
-    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    sdl().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tilewarp");
-    sdl().LogSetOutputFunction(discardSdlMessage, nullptr);
-    silenceAlsa();
-    if (sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        noDevice_ = true;
-        return false;
-    }
-    audioStarted_ = true;
-    return true;
-}
-
-void SdlSoundService::play(const Sound& sound) {
     SDL_AudioSpec wanted = sound.layout;
     wanted.samples = kBufferSamples;
     wanted.callback = nullptr;
     wanted.userdata = nullptr;
-    SDL_AudioSpec obtained{};
-    // No allowed changes: SDL converts the sound's own format to whatever the hardware takes.
-    const SDL_AudioDeviceID device = sdl().OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device == 0) {
-        noDevice_ = true;
-        return;
+    const bool startFirst = !audioStarted_;
+    const std::optional<OpenedDevice> opened = deviceThread_->run(
+        [wanted, startFirst] {
+            OpenedDevice device;
+            device.audioStarted = !startFirst || startAudioSystem();
+            if (device.audioStarted) {
+                // No allowed changes: SDL converts the sound's own format to whatever the
+                // hardware takes.
+                device.id = sdl().OpenAudioDevice(nullptr, 0, &wanted, &device.obtained, 0);
+            }
+            return device;
+        },
+        Clock::now() + kOpenAllowance);
+    if (!opened) {
+        giveUpOnTheDevice();
+        return std::nullopt;
     }
-    if (sdl().QueueAudio(device, sound.samples.data(), static_cast<Uint32>(sound.samples.size())) ==
-        0) {
-        sdl().PauseAudioDevice(device, 0);
-        const Uint32 bufferMs = millisecondsFor(obtained.samples, obtained.freq);
-        const Uint64 deadline = sdl().GetTicks64() + sound.lengthMs() + kStallAllowanceMs;
-        // The queue runs dry when the last buffer has been handed to the device; that buffer
-        // still has to sound before the device may close.
-        while (sdl().GetQueuedAudioSize(device) > 0 && sdl().GetTicks64() < deadline) {
-            sdl().Delay(bufferMs);
-        }
-        sdl().Delay(bufferMs);
+    audioStarted_ = opened->audioStarted;
+    if (opened->id == 0) {
+        silent_ = true;
+        return std::nullopt;
     }
-    sdl().CloseAudioDevice(device);
+    return opened;
+}
+
+void SdlSoundService::playToEnd(const std::shared_ptr<const Sound>& sound,
+                                const OpenedDevice& device) {
+    const std::optional<bool> closed = deviceThread_->run(
+        [sound, device] {
+            return playAndClose(device.id, device.obtained, sound->samples, sound->length());
+        },
+        Clock::now() + sound->length() + kPlayAllowance);
+    if (!closed.value_or(false)) {
+        giveUpOnTheDevice();
+    }
+}
+
+void SdlSoundService::giveUpOnTheDevice() {
+    silent_ = true;
+    deviceStuck_ = true;
 }
 
 }  // namespace platform

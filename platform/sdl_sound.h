@@ -3,12 +3,15 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/services.h"
 
 namespace platform {
+
+class SoundDeviceThread;
 
 // The installed data folder of the program (for example /usr/local/share/tilewarp).
 std::string installedDataFolder();
@@ -28,6 +31,12 @@ bool isBareSoundName(const std::string& name);
 // audio device. Nothing is ever printed: a missing or unloadable file, a name that is not
 // bare, or no audio device make the call return at once, and after the first device that
 // fails to open every later call returns at once.
+//
+// A call returns when its sound has played, and never much later than the sound's length:
+// the audio system and its devices are reached only from a thread of the service's own. When
+// starting the audio system and opening the device take over a second, or a device stops
+// taking samples, that device is given up without waiting on it and the service is silent
+// from then on.
 class SdlSoundService : public SoundService {
 public:
     explicit SdlSoundService(std::vector<std::string> searchFolders);
@@ -39,15 +48,21 @@ public:
 
 private:
     struct Sound;
+    struct OpenedDevice;
 
-    const Sound* findSound(const std::string& bareName);
-    bool startAudio();
-    void play(const Sound& sound);
+    std::shared_ptr<const Sound> findSound(const std::string& bareName);
+    std::optional<OpenedDevice> openDevice(const Sound& sound);
+    void playToEnd(const std::shared_ptr<const Sound>& sound, const OpenedDevice& device);
+    void giveUpOnTheDevice();
 
     std::vector<std::string> searchFolders_;
-    std::map<std::string, std::unique_ptr<Sound>> loaded_;
+    std::map<std::string, std::shared_ptr<const Sound>> loaded_;
+    std::unique_ptr<SoundDeviceThread> deviceThread_;
     bool audioStarted_ = false;
-    bool noDevice_ = false;
+    bool silent_ = false;
+    // A device left open or a call that never came back: quitting the audio system would
+    // wait on that device.
+    bool deviceStuck_ = false;
 };
 
 }  // namespace platform

@@ -1,20 +1,28 @@
 // The sound service played through SDL's disk audio driver, which writes the device's
-// samples to a file at the pace of a real device.
+// samples to a file at the pace of a real device, and against devices that get stuck.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/sdl_sound.h"
@@ -82,7 +90,7 @@ bool contains(const Samples& haystack, const Samples& needle) {
 // Every test plays into a disk file of its own in a scratch folder of its own. The driver
 // is read when a service starts the audio system, the file name each time a device opens.
 class DiskAudioTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
@@ -184,6 +192,112 @@ TEST_F(DiskAudioTest, AnAudioSystemThatDoesNotStartIsNoDevice) {
     EXPECT_FALSE(fs::exists(output_));
 }
 
+// A device that gets stuck stays stuck for the rest of the process, and SDL's audio state
+// belongs to the whole process: each of these cases plays in a process of its own (the death
+// test style "threadsafe" runs the test again in a fresh child), which also shows that the
+// program still exits normally with a device thread stuck inside SDL.
+class StuckDeviceTest : public DiskAudioTest {
+protected:
+    using Milliseconds = std::chrono::milliseconds;
+
+    // Long enough that a call which still waits on the device cannot pass for one that
+    // returns at once.
+    static constexpr Milliseconds kSoundLength{2000};
+
+    void SetUp() override {
+        DiskAudioTest::SetUp();
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        writeMonoWav(folder_ / "tone.wav", tone(440.0, kSoundLength.count() / 1000.0));
+    }
+
+    // In the child: plays the sound twice, then exits with 0 only when the first call came
+    // back within the sound's length and a generous margin and the second at once.
+    [[noreturn]] void playTwiceAndExit(const std::function<void()>& beforeExit = {}) {
+        alarm(20);  // a call that hangs fails the test instead of stalling the run
+        bool inTime = true;
+        {
+            platform::SdlSoundService service({folder_.string()});
+            const Milliseconds first = timeToPlay(service);
+            const Milliseconds second = timeToPlay(service);
+            std::fprintf(stderr, "first call %lld ms, second call %lld ms\n",
+                         static_cast<long long>(first.count()),
+                         static_cast<long long>(second.count()));
+            inTime = first < kSoundLength + std::chrono::seconds(3) && second < Milliseconds(500);
+        }
+        if (beforeExit) {
+            beforeExit();
+        }
+        fs::remove_all(folder_);
+        std::exit(inTime ? 0 : 1);
+    }
+
+    static Milliseconds timeToPlay(platform::SdlSoundService& service) {
+        const auto start = std::chrono::steady_clock::now();
+        service.playAndWait("tone.wav");
+        return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
+    }
+};
+
+TEST_F(StuckDeviceTest, ADeviceThatStopsTakingSamplesIsGivenUpSoonAfterTheSoundsLength) {
+    // The device writes into a pipe that is opened for reading but never read: once its
+    // buffer is full, every further write blocks, as on a device that went away.
+    const fs::path pipe = folder_ / "output.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    playInto(pipe);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const long pipeBytes = fcntl(reader, F_SETPIPE_SZ, 4096);
+    const long soundBytes = kRate * 2 * kSoundLength.count() / 1000;
+    ASSERT_GT(pipeBytes, 0);
+    ASSERT_LT(pipeBytes, soundBytes / 2) << "the pipe would take in most of the sound";
+
+    EXPECT_EXIT(playTwiceAndExit([reader] {
+                    // SDL's disk driver writes through stdio, and exit() flushes every stdio
+                    // stream: with a reader that never reads, that flush would block in the
+                    // same write as the device. Without the reader the write fails instead.
+                    std::signal(SIGPIPE, SIG_IGN);
+                    close(reader);
+                }),
+                ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StuckDeviceTest, ADeviceWhoseOpenBlocksIsGivenUpWithinAboutASecond) {
+    // Opening a pipe for writing blocks until someone opens it for reading: nobody does.
+    const fs::path pipe = folder_ / "output.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    playInto(pipe);
+
+    EXPECT_EXIT(playTwiceAndExit(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StuckDeviceTest, ASoundServerThatNeverAnswersIsGivenUpWithinAboutASecond) {
+    if (dlopen("libpulse.so.0", RTLD_LAZY | RTLD_LOCAL) == nullptr) {
+        GTEST_SKIP() << "no PulseAudio client library for SDL to talk to a sound server with";
+    }
+    // The kernel completes connections to a listening socket on its own, so the server
+    // accepts every client and never says a word. The scratch folder's path is too long for
+    // a socket's name.
+    const fs::path socketPath =
+        fs::temp_directory_path() / ("tilewarp-sound-" + std::to_string(getpid()) + ".socket");
+    fs::remove(socketPath);
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.string().size(), sizeof(address.sun_path));
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(server, 16), 0);
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    setenv("PULSE_SERVER", ("unix:" + socketPath.string()).c_str(), 1);
+
+    EXPECT_EXIT(playTwiceAndExit([&] { fs::remove(socketPath); }), ::testing::ExitedWithCode(0),
+                "");
+    close(server);
+    fs::remove(socketPath);
+    unsetenv("PULSE_SERVER");
+}
+
 // What each of two searched folders holds, and which sound is heard.
 enum class Holds { Nothing, Text, ToneA, ToneB };
 
@@ -194,12 +308,10 @@ struct LookupCase {
     Holds heard;
 };
 
-void PrintTo(const LookupCase& lookup, std::ostream* out) {
-    *out << lookup.description;
-}
+void PrintTo(const LookupCase& lookup, std::ostream* out) { *out << lookup.description; }
 
 class SoundLookupTest : public DiskAudioTest, public ::testing::WithParamInterface<LookupCase> {
-  protected:
+protected:
     const Samples toneA_ = tone(440.0, 0.1);
     const Samples toneB_ = tone(660.0, 0.1);
 
@@ -247,9 +359,7 @@ struct ShippedSound {
     double longestSeconds;
 };
 
-void PrintTo(const ShippedSound& sound, std::ostream* out) {
-    *out << sound.name;
-}
+void PrintTo(const ShippedSound& sound, std::ostream* out) { *out << sound.name; }
 
 struct WavFile {
     uint16_t format = 0;
