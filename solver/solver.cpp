@@ -1,0 +1,110 @@
+// solve() and checkArrangement(): the strategy for each board size within the budget.
+#include "solver/solver.h"
+
+#include <algorithm>
+
+#include "solver/search.h"
+
+namespace solver {
+
+namespace {
+
+using detail::Clock;
+using detail::StopRule;
+
+// 5 x 5 searches stop here at the latest: the answer is on screen quickly whatever the budget.
+constexpr std::chrono::milliseconds kFiveLimit{150};
+// Nodes a weighted search may keep (about 50 bytes each).
+constexpr std::size_t kMaxNodes = 1'500'000;
+
+bool isSolvable(const std::vector<int>& cells, int n) {
+    int inversions = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            if (cells[i] && cells[j] && cells[i] > cells[j]) ++inversions;
+    const int blankRowFromBottom =
+        n - static_cast<int>(std::find(cells.begin(), cells.end(), 0) - cells.begin()) / n;
+    // Odd width: inversions even. Even width: inversions + blank row (from the bottom, 1-based)
+    // odd, as for the goal (no inversions, blank on row 1).
+    if (n % 2 == 1) return inversions % 2 == 0;
+    return (inversions + blankRowFromBottom) % 2 == 1;
+}
+
+StopRule stopRule(Clock::time_point start, std::chrono::milliseconds budget,
+                  const std::atomic<bool>* cancel) {
+    StopRule rule;
+    rule.cancel = cancel;
+    if (budget.count() > 0) rule.deadline = start + budget;
+    return rule;
+}
+
+// A suboptimal solution in little time: weighted A*, else the staged placement.
+std::vector<int> quickSolution(const std::vector<int>& cells, const std::atomic<bool>* cancel) {
+    StopRule rule;
+    rule.cancel = cancel;
+    rule.deadline = Clock::now() + std::chrono::milliseconds{20};
+    if (!rule.cancelled()) {
+        detail::SearchResult r = detail::weightedSearch(cells, 2.0, 1000, 200'000, rule);
+        if (r.found) return r.tiles;
+    }
+    return detail::stagedSolve(cells);
+}
+
+Solution solveFour(const std::vector<int>& cells, Clock::time_point start,
+                   std::chrono::milliseconds budget, const std::atomic<bool>* cancel) {
+    Solution s;
+    s.lowerBound = detail::lowerBound(cells);
+    detail::SearchResult r = detail::shortestFour(cells, stopRule(start, budget, cancel));
+    if (r.found) {
+        s.tiles = std::move(r.tiles);
+        s.optimal = true;
+    } else {
+        s.tiles = quickSolution(cells, cancel);
+        s.optimal = static_cast<int>(s.tiles.size()) == s.lowerBound;
+    }
+    return s;
+}
+
+// Weighted A* with falling weights, each run asked for a shorter solution than the best yet.
+Solution solveFive(const std::vector<int>& cells, Clock::time_point start,
+                   std::chrono::milliseconds budget, const std::atomic<bool>* cancel) {
+    Solution s;
+    s.lowerBound = detail::lowerBound(cells);
+    const auto limit = budget.count() > 0 ? std::min(budget, kFiveLimit) : kFiveLimit;
+    const StopRule rule = stopRule(start, limit, cancel);
+    int best = 1 << 20;
+    for (double weight : {3.0, 2.0, 1.6, 1.4, 1.3, 1.2, 1.1}) {
+        if (rule.due() || best == s.lowerBound) break;
+        detail::SearchResult r = detail::weightedSearch(cells, weight, best, kMaxNodes, rule);
+        if (r.found) {
+            s.tiles = std::move(r.tiles);
+            best = static_cast<int>(s.tiles.size());
+        }
+    }
+    if (best == 1 << 20) s.tiles = detail::stagedSolve(cells);
+    s.optimal = static_cast<int>(s.tiles.size()) == s.lowerBound;
+    return s;
+}
+
+}  // namespace
+
+ArrangementError checkArrangement(const std::vector<int>& cells) {
+    if (cells.size() != 16 && cells.size() != 25) return ArrangementError::WrongCount;
+    std::vector<bool> seen(cells.size(), false);
+    for (int v : cells) {
+        if (v < 0 || v >= static_cast<int>(cells.size()) || seen[v])
+            return ArrangementError::NotAPermutation;
+        seen[v] = true;
+    }
+    return isSolvable(cells, cells.size() == 16 ? 4 : 5) ? ArrangementError::None
+                                                         : ArrangementError::Unsolvable;
+}
+
+Solution solve(const std::vector<int>& cells, std::chrono::milliseconds budget,
+               const std::atomic<bool>* cancel) {
+    const auto start = Clock::now();
+    return cells.size() == 16 ? solveFour(cells, start, budget, cancel)
+                              : solveFive(cells, start, budget, cancel);
+}
+
+}  // namespace solver
