@@ -2,10 +2,15 @@
 // the clock boxes. Its load() is the program's start-up.
 #include "board/main_window.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <cassert>
 
 #include "board/faces.h"
 #include "platform/controls.h"
@@ -49,7 +54,11 @@ MainWindow::MainWindow(rules::GameState& state, GameServices services)
                      platform::CloseRequest::Unload),
       state_(state),
       services_(services),
-      tiles_(this, [this](int index) { tileClicked(index); }) {
+      assistant_({[this] { return arrangement(); },
+                  [this](int index, bool inverted) { tiles_[index].showInverted(inverted); },
+                  [this](int index) { tileClicked(index); }},
+                 this),
+      tiles_(this, [this](int index) { playerClickedTile(index); }) {
     // The one twips scale of the game, taken from the screen once: whole twips per pixel, so
     // that tiles are whole pixels on any screen.
     platform::setTwipsPerPixel(rules::roundTwipsPerPixel(services_.screen.twipsPerPixelX()),
@@ -95,6 +104,43 @@ void MainWindow::createControls() {
     boltsPicture_ = platform::loadPicture(":/Bolts.bmp", "bmp");
 
     clockTimer_ = platform::startTimer(this, 1000, [this] { clockTick(); });
+    createAssistantActions();
+}
+
+void MainWindow::createAssistantActions() {
+    // The menu says what the help costs; the window's own controls stay as they are.
+    hintAction_ = new QAction("Hint \u2013 this game will not enter the top five", this);
+    hintAction_->setShortcut(QKeySequence(Qt::Key_H));
+    solveAction_ = new QAction("Solve \u2013 this game will not enter the top five", this);
+    solveAction_->setShortcut(QKeySequence(Qt::Key_S));
+    connect(hintAction_, &QAction::triggered, this, [this] { assistant_.hint(); });
+    connect(solveAction_, &QAction::triggered, this, [this] { assistant_.solve(); });
+    // On the window too, so that the keys work without the menu (a clock box keeps them).
+    addAction(hintAction_);
+    addAction(solveAction_);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    const QRect board(0, 0, platform::pixelsX(400.0 * platform::twipsPerPixelX()),
+                      platform::pixelsY(400.0 * platform::twipsPerPixelY()));
+    if (!board.contains(event->pos())) return;
+    assistant_.stop();
+    QMenu menu(this);
+    menu.addAction(hintAction_);
+    menu.addAction(solveAction_);
+    menu.exec(event->globalPos());
+}
+
+std::vector<int> MainWindow::arrangement() const {
+    const int n = rules::isFourByFour(state_, platform::twipsPerPixelX()) ? 4 : 5;
+    std::vector<int> cells(static_cast<size_t>(n * n), 0);
+    for (int k = 0; k < state_.TileCount; ++k) {
+        const int column = static_cast<int>(tiles_[k].left()) / state_.TileWidth;
+        const int row = static_cast<int>(tiles_[k].top()) / state_.TileHeight;
+        assert(column >= 0 && column < n && row >= 0 && row < n);
+        cells[static_cast<size_t>(row * n + column)] = k + 1;
+    }
+    return cells;
 }
 
 void MainWindow::load() {
@@ -169,6 +215,9 @@ void MainWindow::clearTileDrawings() {
     for (int i = 0; i < rules::kMostTiles; ++i) tiles_[i].clearPicture();
 }
 
-void MainWindow::exitGame() { unload(); }
+void MainWindow::exitGame() {
+    assistant_.stop();
+    unload();
+}
 
 }  // namespace board

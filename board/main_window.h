@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 
+#include "board/assistant.h"
 #include "dialogs/dialog_host.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
@@ -18,6 +19,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QAction;
+class QContextMenuEvent;
 class QTimer;
 
 namespace board {
@@ -59,8 +62,18 @@ public:
     std::string minutesText() const override;
     std::string secondsText() const override;
     void clearTileDrawings() override;
+    bool mayEnterTopFive() const override { return !assistant_.usedThisGame(); }
 
-    // The handlers of the window's events.
+    // Hint and Solve, from the board's context menu or the keys H and S.
+    Assistant& assistant() { return assistant_; }
+    QAction& hintAction() { return *hintAction_; }
+    QAction& solveAction() { return *solveAction_; }
+    // The board as the solver reads it: tile numbers in reading order, 0 for the blank.
+    std::vector<int> arrangement() const;
+
+    // The handlers of the window's events. A click of the player's stops a running Solve;
+    // tileClicked is the move itself, for every way of making it.
+    void playerClickedTile(int index);
     void tileClicked(int index);
     void clockTick();
     void resetPuzzle();
@@ -76,9 +89,11 @@ public:
 protected:
     void load() override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createControls();
+    void createAssistantActions();
     void placeControls();
     void drawStartFaces();
     void scramble();
@@ -93,6 +108,7 @@ private:
     // A move made by a click that ran inside another click's pending events: the later
     // move's check is the one that counts.
     unsigned moveSerial_ = 0;
+    Assistant assistant_;
 
     platform::PictureBoxArray tiles_;
     QLineEdit* minutesBox_ = nullptr;
@@ -103,6 +119,8 @@ private:
     QPushButton* resetButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
     QTimer* clockTimer_ = nullptr;
+    QAction* hintAction_ = nullptr;
+    QAction* solveAction_ = nullptr;
     QImage blankTile100_;
     QImage blankTile80_;
     QImage santaPicture_;

@@ -48,6 +48,7 @@ void drawPictureFaces(MainWindow& main) {
 }  // namespace
 
 void MainWindow::newBitmap() {
+    assistant_.stop();
     state_.NewBitmapOk = 0;
     dialogs::showNewBitmapDialog(*this);
     if (state_.NewBitmapOk == 0) return;

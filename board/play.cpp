@@ -16,6 +16,11 @@
 
 namespace board {
 
+void MainWindow::playerClickedTile(int k) {
+    assistant_.stop();
+    tileClicked(k);
+}
+
 void MainWindow::tileClicked(int k) {
     if (state_.Running == 0) state_.Running = 1;
     platform::PictureBox& tile = tiles_[k];
@@ -84,9 +89,11 @@ void MainWindow::startNewGame() {
     dialogs::showSolutionNotice(*this);
     scramble();
     for (int t = 0; t < state_.TileCount; ++t) placeTile(t, state_.StartX[t], state_.StartY[t]);
+    assistant_.newGame();
 }
 
 void MainWindow::resetPuzzle() {
+    assistant_.stop();
     rules::layOutHomeCells(state_, outerWidthTwips(),
                            [this](int i) { placeTile(i, state_.HomeX[i], state_.HomeY[i]); });
     state_.Running = 0;

@@ -26,6 +26,8 @@ public:
     virtual std::string secondsText() const = 0;
     // Removes the drawing of every tile, 0 to 23.
     virtual void clearTileDrawings() = 0;
+    // Whether the game just solved may enter the top five: not when the player had help.
+    virtual bool mayEnterTopFive() const = 0;
 };
 
 }  // namespace dialogs

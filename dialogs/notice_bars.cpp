@@ -73,7 +73,7 @@ CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
     addControls(ok, label);
     connect(ok, &QPushButton::clicked, this, [this] {
         unload();
-        runQualificationCheck(host_);
+        if (host_.mayEnterTopFive()) runQualificationCheck(host_);
     });
 }
 

@@ -107,9 +107,19 @@ void PictureBox::copySettingsFrom(const PictureBox& other) {
     drawing_.fill(toQColor(backColour_));
 }
 
+void PictureBox::showInverted(bool inverted) {
+    if (inverted_ == inverted) return;
+    inverted_ = inverted;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, drawing_);
+    if (inverted_) {
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(rect(), Qt::black);
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

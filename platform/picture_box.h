@@ -54,6 +54,10 @@ public:
 
     const QImage& keptDrawing() const { return drawing_; }
 
+    // Shows the drawing with every colour inverted, or as it is; the drawing stays unchanged.
+    void showInverted(bool inverted);
+    bool shownInverted() const { return inverted_; }
+
     // Element 0's settings, for a new element of the array.
     void copySettingsFrom(const PictureBox& other);
 
@@ -77,6 +81,7 @@ private:
     double height_ = 0;
     bool autoSize_ = false;
     bool pressed_ = false;
+    bool inverted_ = false;
     Colour backColour_ = rgb(255, 255, 255);
     Colour foreColour_ = rgb(0, 0, 0);
     QImage drawing_;

@@ -1,0 +1,84 @@
+// Hint and Solve: the next move of a shortest (4 x 4) or short (5 x 5) solution, searched for
+// off the interface thread, shown by blinking its tile, or played move after move.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "solver/solver.h"
+
+namespace board {
+
+// What the assistant needs of the board. An arrangement lists the cells in reading order:
+// tile numbers 1 to n * n - 1 (tile index + 1), 0 for the blank.
+struct AssistantBoard {
+    std::function<std::vector<int>()> arrangement;
+    // Shows tile `index` inverted or as it is.
+    std::function<void(int index, bool inverted)> showInverted;
+    // Slides tile `index` exactly as a click on it does.
+    std::function<void(int index)> slide;
+};
+
+class Assistant : public QObject {
+    Q_OBJECT
+public:
+    explicit Assistant(AssistantBoard board, QObject* parent = nullptr);
+    ~Assistant() override;
+    Assistant(const Assistant&) = delete;
+    Assistant& operator=(const Assistant&) = delete;
+
+    // Blinks the tile to move next, once it is known; play goes on meanwhile.
+    void hint();
+    // Plays the solution, one move about every 0.3 s, until the board is solved or stop().
+    void solve();
+    // Stops playing the solution and any blinking; a search still running is dropped.
+    void stop();
+    bool solving() const { return solving_; }
+
+    // Whether Hint or Solve was used since newGame(): such a game does not enter the top five.
+    bool usedThisGame() const { return used_; }
+    void newGame() { used_ = false; }
+
+    // Whether no search is running (for tests that wait for one).
+    bool idle() const { return searches_.empty(); }
+
+    static constexpr int kBlinkPhases = 6;  // three times dark, three times as it is
+    static constexpr int kBlinkPhaseMs = 100;
+    static constexpr int kSolveStepMs = 300;
+
+private:
+    struct Search;
+    enum class Want { Nothing, Hint, Solve };
+
+    std::optional<int> plannedMove(const std::vector<int>& cells) const;
+    void act(Want want);
+    void startSearch(const std::vector<int>& cells);
+    void searchFinished(Search* search, solver::Solution solution);
+    void keepPlan(const std::vector<int>& start, const std::vector<int>& tiles);
+    void blink(int tileNumber);
+    void blinkStep();
+    void endBlink();
+    void solveStep();
+
+    AssistantBoard board_;
+    // The plan: the arrangement before each of its moves, and the tile that move slides.
+    std::vector<std::vector<int>> planStates_;
+    std::vector<int> planTiles_;
+    std::list<std::unique_ptr<Search>> searches_;
+    Want waiting_ = Want::Nothing;
+    bool solving_ = false;
+    bool used_ = false;
+    QTimer blinkTimer_;
+    QTimer solveTimer_;
+    int blinkIndex_ = -1;
+    int blinkPhase_ = 0;
+};
+
+}  // namespace board

@@ -1,0 +1,77 @@
+// The small windows against a fake of what they see of the main window: they place
+// themselves by the host, report through its state, clear its tiles, and leave a game that
+// may not enter the top five out of it.
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "dialogs/dialog_host.h"
+#include "dialogs/name_entry.h"
+#include "dialogs/new_bitmap_dialog.h"
+#include "dialogs/notice_bars.h"
+#include "platform/twips.h"
+#include "support/modal_driver.h"
+#include "support/scratch.h"
+
+namespace {
+
+using testing_support::clickWidget;
+
+class FakeHost : public dialogs::DialogHost {
+public:
+    rules::GameState& state() override { return state_; }
+    QWidget& hostWindow() override { return window_; }
+    double leftTwips() const override { return 1500; }
+    double topTwips() const override { return 300; }
+    double outerWidthTwips() const override { return 406 * 15; }
+    std::string minutesText() const override { return " 1"; }
+    std::string secondsText() const override { return " 5"; }
+    void clearTileDrawings() override { ++clears; }
+    bool mayEnterTopFive() const override { return topFive; }
+
+    rules::GameState state_;
+    QWidget window_;
+    int clears = 0;
+    bool topFive = true;
+};
+
+TEST(DialogHost, NewBitmapPlacesItselfByTheHostAndReportsThroughItsState) {
+    FakeHost host;
+    host.state_.TileWidth = host.state_.TileHeight = 1500;
+    testing_support::ModalDriver driver;
+    QRect placed;
+    driver.onShow<dialogs::NewBitmapDialog>([&placed](dialogs::NewBitmapDialog& dialog) {
+        placed = dialog.frameGeometry();
+        clickWidget(dialog.faceOption(rules::kSanta));
+        clickWidget(dialog.sizeOption(false));
+        clickWidget(dialog.okButton());
+    });
+    dialogs::showNewBitmapDialog(host);
+    EXPECT_EQ(placed, QRect(100, 320, 406, 150));
+    EXPECT_EQ(host.state_.NewBitmapOk, 1);
+    EXPECT_EQ(host.state_.BitmapKind, rules::kSanta);
+    EXPECT_EQ(host.state_.TileWidth, 80 * platform::twipsPerPixelX());
+    EXPECT_EQ(host.clears, 1);
+}
+
+TEST(DialogHost, TheCongratulationsBarAsksNoNameWhenTheGameMayNotEnterTheTopFive) {
+    for (const bool topFive : {true, false}) {
+        SCOPED_TRACE(topFive ? "may enter" : "had help");
+        FakeHost host;
+        host.topFive = topFive;
+        host.state_.BitmapName = "Numbers";
+        host.state_.IniFile = testing_support::scratchFolder("host") + "/tilewarp.INI";
+        testing_support::ModalDriver driver;
+        driver.onShow<dialogs::CongratulationsBar>(
+            [](dialogs::CongratulationsBar& bar) { clickWidget(bar.okButton()); });
+        // An empty name: the entry closes without writing anything.
+        driver.onShow<dialogs::NameEntry>(
+            [](dialogs::NameEntry& entry) { clickWidget(entry.okButton()); });
+        dialogs::showCongratulations(host);
+        EXPECT_EQ(driver.allActionsUsed(), topFive);
+    }
+}
+
+}  // namespace
