@@ -1,19 +1,19 @@
 // The best-times file: the top five of each face through the profile calls.
 #include "dialogs/best_times_file.h"
 
-#include "platform/profile.h"
+#include "rules/profile_format.h"
 
 namespace dialogs {
 
 namespace {
 
-// A name comes back with at most 126 bytes.
-constexpr int kNameBufferSize = 127;
+// Large enough for any value of a readable file, so that the cut below counts characters.
+constexpr int kWholeValue = static_cast<int>(rules::profile_format::kMaxFileBytes) + 1;
 
-void write(const std::string& iniFile, const std::string& bitmapName,
-           const rules::TableUpdate& update) {
-    for (const rules::KeyWrite& write : update.writes)
-        platform::writePrivateProfileString(bitmapName, write.key, write.value, iniFile);
+TableChange write(const std::string& iniFile, const std::string& bitmapName,
+                  rules::TableUpdate update) {
+    return {std::move(update.rows),
+            platform::writePrivateProfileKeys(bitmapName, update.writes, iniFile)};
 }
 
 }  // namespace
@@ -22,8 +22,10 @@ rules::StoredPlaces readStoredPlaces(const std::string& iniFile, const std::stri
     rules::StoredPlaces places;
     for (int place = 1; place <= rules::kPlaces; ++place) {
         rules::StoredPlace& stored = places[static_cast<size_t>(place - 1)];
-        stored.name = platform::getPrivateProfileString(bitmapName, rules::nameKey(place), " ",
-                                                        kNameBufferSize, iniFile);
+        stored.name = rules::profile_format::cutCodePoints(
+            platform::getPrivateProfileString(bitmapName, rules::nameKey(place), " ", kWholeValue,
+                                              iniFile),
+            rules::kLongestStoredName);
         stored.time = platform::getPrivateProfileInt(bitmapName, rules::timeKey(place), 0, iniFile);
     }
     return places;
@@ -34,18 +36,14 @@ bool qualifies(int newTime, const std::string& bitmapName, const std::string& in
                                          bitmapName, rules::timeKey(rules::kPlaces), 0, iniFile));
 }
 
-rules::Table insertBestTime(const std::string& iniFile, const std::string& bitmapName, int newTime,
-                            const std::string& playerName) {
-    const rules::TableUpdate update =
-        rules::insertBestTime(readStoredPlaces(iniFile, bitmapName), newTime, playerName);
-    write(iniFile, bitmapName, update);
-    return update.rows;
+TableChange insertBestTime(const std::string& iniFile, const std::string& bitmapName, int newTime,
+                           const std::string& playerName) {
+    return write(iniFile, bitmapName,
+                 rules::insertBestTime(readStoredPlaces(iniFile, bitmapName), newTime, playerName));
 }
 
-rules::Table clearBestTimes(const std::string& iniFile, const std::string& bitmapName) {
-    const rules::TableUpdate update = rules::clearBestTimes();
-    write(iniFile, bitmapName, update);
-    return update.rows;
+TableChange clearBestTimes(const std::string& iniFile, const std::string& bitmapName) {
+    return write(iniFile, bitmapName, rules::clearBestTimes());
 }
 
 }  // namespace dialogs

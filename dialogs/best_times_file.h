@@ -4,22 +4,30 @@
 
 #include <string>
 
+#include "platform/profile.h"
 #include "rules/best_times.h"
 
 namespace dialogs {
 
-// Places 1 to 5 of the face's section as the file holds them.
+// Places 1 to 5 of the face's section as the file holds them; names keep at most
+// rules::kLongestStoredName characters.
 rules::StoredPlaces readStoredPlaces(const std::string& iniFile, const std::string& bitmapName);
 
 // Whether the new time enters the face's top five in the file.
 bool qualifies(int newTime, const std::string& bitmapName, const std::string& iniFile);
 
-// Inserts the new time with the player's name into the face's section and gives the five rows
-// as they stand after it. A failed write is not reported: the window still shows the rows.
-rules::Table insertBestTime(const std::string& iniFile, const std::string& bitmapName, int newTime,
-                            const std::string& playerName);
+// The five rows as they stand after a change of the table, and whether the file kept it. The
+// change is one write of the file: it holds either the whole change or none of it.
+struct TableChange {
+    rules::Table rows;
+    platform::WriteResult saved;
+};
 
-// Empties the face's table in the file and gives the emptied rows.
-rules::Table clearBestTimes(const std::string& iniFile, const std::string& bitmapName);
+// Inserts the new time with the player's name into the face's section.
+TableChange insertBestTime(const std::string& iniFile, const std::string& bitmapName, int newTime,
+                           const std::string& playerName);
+
+// Empties the face's table in the file.
+TableChange clearBestTimes(const std::string& iniFile, const std::string& bitmapName);
 
 }  // namespace dialogs

@@ -2,6 +2,7 @@
 #include "dialogs/qualification.h"
 
 #include "dialogs/best_times_file.h"
+#include "dialogs/best_times_warning.h"
 #include "dialogs/name_entry.h"
 #include "rules/best_times.h"
 
@@ -14,7 +15,16 @@ std::optional<int> solvingTimeOnClock(const DialogHost& host) {
 void runQualificationCheck(DialogHost& host) {
     const std::optional<int> newTime = solvingTimeOnClock(host);
     if (!newTime) return;
-    const rules::GameState& state = host.state();
+    rules::GameState& state = host.state();
+    if (state.IniFile.empty()) {
+        // No folder to keep best times in: nothing is asked or written, and the player is
+        // told so at the first solve that would have been recorded.
+        if (!state.NoBestTimesFileTold) {
+            state.NoBestTimesFileTold = true;
+            showBestTimesWarning(host.hostWindow(), noBestTimesFileText());
+        }
+        return;
+    }
     if (!qualifies(*newTime, state.BitmapName, state.IniFile)) return;
     showNameEntry(host);
 }

@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
+#include <QTimer>
+#include <utility>
 #include <vector>
 
 #include "dialogs/best_times_file.h"
+#include "dialogs/best_times_warning.h"
 #include "dialogs/qualification.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
@@ -127,7 +130,10 @@ TopFiveTable::TopFiveTable(DialogHost& host)
     connect(okButton_, &QPushButton::clicked, this, [this] { unload(); });
     connect(clearButton_, &QPushButton::clicked, this, [this] {
         const rules::GameState& state = host_.state();
-        showRows(clearBestTimes(state.IniFile, state.BitmapName));
+        const TableChange change = clearBestTimes(state.IniFile, state.BitmapName);
+        showRows(change.rows);
+        if (!change.saved)
+            showBestTimesWarning(*this, timesNotClearedText(state.IniFile, change.saved));
     });
 }
 
@@ -155,9 +161,13 @@ void TopFiveTable::load() {
     // input meanwhile; a time that is no time is not recorded.
     const std::optional<int> newTime = solvingTimeOnClock(host_);
     bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
-    if (newTime) {
-        showRows(insertBestTime(state.IniFile, state.BitmapName, *newTime, state.PlayerName));
-    }
+    if (!newTime) return;
+    const TableChange change =
+        insertBestTime(state.IniFile, state.BitmapName, *newTime, state.PlayerName);
+    // The rows show the table as it would stand; a warning above them tells that the file
+    // did not take it.
+    showRows(change.rows);
+    if (!change.saved) pendingWarning_ = timeNotKeptText(state.IniFile, change.saved);
 }
 
 void TopFiveTable::showRows(const rules::Table& rows) {
@@ -170,6 +180,12 @@ void TopFiveTable::showRows(const rules::Table& rows) {
 void TopFiveTable::showEvent(QShowEvent* event) {
     platform::Form::showEvent(event);
     okButton_->setFocus();
+    if (pendingWarning_.isEmpty()) return;
+    // Once the table stands on the screen, so that the warning is seen above it.
+    QTimer::singleShot(0, this, [this] {
+        const QString text = std::exchange(pendingWarning_, QString());
+        if (!text.isEmpty() && isVisible()) showBestTimesWarning(*this, text);
+    });
 }
 
 void showTopFive(DialogHost& host) {

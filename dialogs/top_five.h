@@ -2,6 +2,7 @@
 // in the current face's five best and shows them; Clear Times empties them.
 #pragma once
 
+#include <QString>
 #include <array>
 
 #include "dialogs/dialog_host.h"
@@ -42,6 +43,8 @@ private:
     std::array<QLabel*, 5> placeTimes_{};
     QPushButton* okButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
+    // Why the new time did not reach the file, told once the table is shown.
+    QString pendingWarning_;
 };
 
 // Shows the table modally; returns once its okButton_ has been pressed.

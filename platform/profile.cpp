@@ -1,16 +1,20 @@
-// The best-times store: the three profile calls over POSIX files, replacing a file whole so a
-// failed write never leaves a cut one behind.
+// The best-times store: the profile calls over POSIX files, replacing a file whole so a
+// failed or killed write never leaves a cut or half-changed one behind.
 #include "platform/profile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "rules/profile_format.h"
 
@@ -29,23 +33,36 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
-    // Closes now, so that an error of the close itself is seen.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int fd_;
 };
+
+WriteResult failure(WriteError error) { return {error, 0}; }
+
+// A failed system call as the player is told it.
+WriteResult systemFailure(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return failure(WriteError::PermissionDenied);
+        case ENOENT:
+        case ENOTDIR:
+            return failure(WriteError::MissingFolder);
+        default:
+            return {WriteError::System, error};
+    }
+}
 
 enum class FileState { Missing, Unreadable, Read };
 
 struct FileContent {
     FileState state = FileState::Missing;
     std::string bytes;
+    WriteResult refusal;  // why an Unreadable file is not rewritten
 };
+
+FileContent unreadable(WriteResult why) { return {FileState::Unreadable, {}, why}; }
 
 bool readAll(int fd, std::string& bytes) {
     char buffer[16384];
@@ -67,17 +84,21 @@ FileContent readFile(const std::string& path) {
     // O_NONBLOCK so that a FIFO in the file's place does not hang the game.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
-        return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
+        if (errno == ENOENT) return {};
+        return unreadable(systemFailure(errno));
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<unsigned long long>(info.st_size) > format::kMaxFileBytes) {
-        return {FileState::Unreadable, {}};
+    if (::fstat(fd.get(), &info) != 0) return unreadable(systemFailure(errno));
+    if (!S_ISREG(info.st_mode)) return unreadable(failure(WriteError::NotAFile));
+    if (static_cast<unsigned long long>(info.st_size) > format::kMaxFileBytes) {
+        return unreadable(failure(WriteError::TooLarge));
     }
-    FileContent content{FileState::Read, {}};
-    if (!readAll(fd.get(), content.bytes) || !format::isReadable(content.bytes)) {
-        return {FileState::Unreadable, {}};
+    FileContent content{FileState::Read, {}, {}};
+    if (!readAll(fd.get(), content.bytes)) return unreadable(systemFailure(errno));
+    if (content.bytes.size() > format::kMaxFileBytes) {
+        return unreadable(failure(WriteError::TooLarge));
     }
+    if (!format::isReadable(content.bytes)) return unreadable(failure(WriteError::NotText));
     return content;
 }
 
@@ -88,17 +109,39 @@ std::optional<std::string> readValue(const std::string& section, const std::stri
     return format::findValue(content.bytes, section, key);
 }
 
-// Where a write goes: the file a symbolic link points to, so the link survives the rename.
-std::string writeTarget(const std::string& file) {
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return file;
-    char resolved[PATH_MAX];
-    return ::realpath(file.c_str(), resolved) ? std::string(resolved) : file;
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// Where a write goes: the path at the end of any chain of symbolic links, whether a file is
+// there yet or not, so that the links survive the rename.
+struct Target {
+    std::string path;
+    WriteResult refusal;
+};
+
+Target writeTarget(std::string path) {
+    // As many links as the system itself follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {path, {}};
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
+        if (length < 0) return {path, systemFailure(errno)};
+        if (static_cast<size_t>(length) >= sizeof link)
+            return {path, {WriteError::System, ENAMETOOLONG}};
+        std::string next(link, static_cast<size_t>(length));
+        path = next.front() == '/' ? next : folderOf(path) + next;
+    }
+    return {path, {WriteError::System, ELOOP}};
 }
 
 // No write bit at all counts as read-only even for root, like a file marked read-only.
-bool isReadOnly(const struct stat& info, const std::string& path) {
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+WriteResult writability(const struct stat& info, const std::string& path) {
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return failure(WriteError::ReadOnly);
+    if (::access(path.c_str(), W_OK) != 0) return systemFailure(errno);
+    return {};
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -112,50 +155,121 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// A new, empty file beside the target; the umask applies as to any new file.
-std::optional<std::string> createTemporary(const std::string& target, int& fd) {
-    static std::atomic<unsigned> counter{0};
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string path = folder + "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(counter++);
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return path;
-        if (errno != EEXIST) return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 void syncFolderOf(const std::string& target) {
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::string folder = folderOf(target);
+    FileDescriptor fd(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-// Writes the bytes to a temporary file, syncs it and renames it over the target, so the
-// target holds either its old or its new content whatever fails on the way.
-bool replaceFile(const std::string& target, const std::string& bytes,
-                 const std::optional<struct stat>& old) {
-    int rawFd = -1;
-    const auto temporary = createTemporary(target, rawFd);
-    if (!temporary) return false;
-    FileDescriptor fd(rawFd);
-    if (old) {
-        // Best effort: keep the old file's owner and permissions.
-        [[maybe_unused]] const int ownerKept = ::fchown(fd.get(), old->st_uid, old->st_gid);
-        [[maybe_unused]] const int modeKept = ::fchmod(fd.get(), old->st_mode & 07777);
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// "<target>.new", held under an exclusive lock from before the target is read until the new
+// content has been renamed over it or the attempt given up. One name for every write means a
+// killed write leaves at most this one file; the next write takes it over.
+class NewContentFile {
+public:
+    explicit NewContentFile(const std::string& target) : target_(target), path_(target + ".new") {}
+    NewContentFile(const NewContentFile&) = delete;
+    NewContentFile& operator=(const NewContentFile&) = delete;
+    ~NewContentFile() { discard(); }
+
+    WriteResult open() {
+        // Another copy of the game holds it only for one write; wait for it a while.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (true) {
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_ < 0) return systemFailure(errno);
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && isStillAtItsPath()) break;
+            closeFile();
+            if (std::chrono::steady_clock::now() > deadline) return failure(WriteError::Busy);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        // What a killed write left in it is of no use.
+        if (::ftruncate(fd_, 0) != 0) {
+            const int error = errno;
+            discard();
+            return systemFailure(error);
+        }
+        return {};
     }
-    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
-                         ::rename(temporary->c_str(), target.c_str()) == 0;
-    if (!written) {
-        ::unlink(temporary->c_str());
-        return false;
+
+    // Writes the bytes, syncs them and renames the file over the target.
+    WriteResult commit(const std::string& bytes, const std::optional<struct stat>& old) {
+        if (old) {
+            // Best effort: keep the old file's owner and permissions.
+            [[maybe_unused]] const int ownerKept = ::fchown(fd_, old->st_uid, old->st_gid);
+            [[maybe_unused]] const int modeKept = ::fchmod(fd_, old->st_mode & 07777);
+        }
+        if (!writeAll(fd_, bytes) || ::fsync(fd_) != 0 ||
+            ::rename(path_.c_str(), target_.c_str()) != 0) {
+            const int error = errno;
+            discard();
+            return systemFailure(error);
+        }
+        closeFile();
+        syncFolderOf(target_);
+        return {};
     }
-    syncFolderOf(target);
-    return true;
+
+    // Removes the file while it is still locked, so that no other writer is using it.
+    void discard() {
+        if (fd_ < 0) return;
+        ::unlink(path_.c_str());
+        closeFile();
+    }
+
+private:
+    // A writer that got the lock after another renamed the file away, or removed it, holds a
+    // file that is no longer (or now is) the target: it must start again.
+    bool isStillAtItsPath() const {
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
+               sameFile(held, named) && S_ISREG(held.st_mode);
+    }
+    void closeFile() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    std::string target_;
+    std::string path_;
+    int fd_ = -1;
+};
+
+// The new content of the file, or why there is none.
+struct Update {
+    std::optional<std::string> bytes;
+    std::optional<struct stat> old;
+    bool unchanged = false;
+    WriteResult refusal;
+};
+
+Update updatedContent(const std::string& section, std::span<const KeyWrite> writes,
+                      const std::string& target) {
+    const FileContent content = readFile(target);
+    if (content.state == FileState::Unreadable) return {{}, {}, false, content.refusal};
+    Update update;
+    if (content.state == FileState::Read) {
+        struct stat info {};
+        if (::stat(target.c_str(), &info) != 0) return {{}, {}, false, systemFailure(errno)};
+        update.refusal = writability(info, target);
+        if (!update.refusal) return update;
+        update.old = info;
+    }
+    update.bytes = format::withValues(content.bytes, section, writes);
+    if (!update.bytes) {
+        const bool namesStorable = std::all_of(writes.begin(), writes.end(), [&](const auto& w) {
+            return format::canStore(section, w.key);
+        });
+        update.refusal = failure(namesStorable ? WriteError::TooLarge : WriteError::InvalidName);
+        return update;
+    }
+    update.unchanged = update.old && *update.bytes == content.bytes;
+    return update;
 }
 
 }  // namespace
@@ -176,21 +290,56 @@ std::string getPrivateProfileString(const std::string& section, const std::strin
     return format::cutUtf8(text, static_cast<size_t>(size - 1));
 }
 
-bool writePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& file) {
-    const std::string target = writeTarget(file);
-    const FileContent content = readFile(target);
-    if (content.state == FileState::Unreadable) return false;
-    std::optional<struct stat> old;
-    if (content.state == FileState::Read) {
-        struct stat info {};
-        if (::stat(target.c_str(), &info) != 0 || isReadOnly(info, target)) return false;
-        old = info;
+std::string WriteResult::reason() const {
+    switch (error) {
+        case WriteError::None:
+            return {};
+        case WriteError::NoFile:
+            return "no file named";
+        case WriteError::PermissionDenied:
+            return "permission denied";
+        case WriteError::ReadOnly:
+            return "the file is read-only";
+        case WriteError::MissingFolder:
+            return "its folder does not exist";
+        case WriteError::NotAFile:
+            return "not a plain file";
+        case WriteError::NotText:
+            return "not a text file";
+        case WriteError::TooLarge:
+            return "over 1 MiB";
+        case WriteError::InvalidName:
+            return "a name that cannot be stored";
+        case WriteError::Busy:
+            return "another copy of the game is writing it";
+        case WriteError::System:
+            break;
     }
-    const auto updated = format::withValue(content.bytes, section, key, value);
-    if (!updated) return false;
-    if (old && *updated == content.bytes) return true;
-    return replaceFile(target, *updated, old);
+    std::string text = std::generic_category().message(systemError);
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+WriteResult writePrivateProfileKeys(const std::string& section, std::span<const KeyWrite> writes,
+                                    const std::string& file) {
+    if (file.empty()) return failure(WriteError::NoFile);
+    const Target target = writeTarget(file);
+    if (!target.refusal) return target.refusal;
+    NewContentFile newContent(target.path);
+    // Locked before the file is read, so that two copies of the game cannot both change the
+    // content they read and one of the changes be lost.
+    if (const WriteResult opened = newContent.open(); !opened) return opened;
+    const Update update = updatedContent(section, writes, target.path);
+    if (!update.bytes) return update.refusal;
+    if (update.unchanged) return {};
+    return newContent.commit(*update.bytes, update.old);
+}
+
+WriteResult writePrivateProfileString(const std::string& section, const std::string& key,
+                                      const std::string& value, const std::string& file) {
+    const KeyWrite write{key, value};
+    return writePrivateProfileKeys(section, std::span<const KeyWrite>(&write, 1), file);
 }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
-// The best-times store: the three profile (INI) calls, reading and writing files in the
-// Windows profile format. Each call opens, reads or rewrites, and closes the file.
+// The best-times store: the profile (INI) calls, reading and writing files in the Windows
+// profile format. Each call opens, reads or rewrites, and closes the file.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "rules/profile_format.h"
 
 namespace platform {
 
@@ -18,12 +21,47 @@ std::string getPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& defaultValue, int size,
                                     const std::string& file);
 
-// Sets the key to the value, creating the file, the section and the key where missing.
-// Line ends and NUL in the names and the value are stored as blanks, so a value cannot add
-// lines. The file is replaced whole, so it holds either the old or the new content. Returns
-// false when the file could not be written (a read-only file, a missing folder, a file that
-// is not text or is over 1 MiB); the old file then stays as it was.
-bool writePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& file);
+// Why a write left the file as it was.
+enum class WriteError {
+    None,
+    NoFile,            // no file was named
+    PermissionDenied,  // the system refused to write the file or its folder
+    ReadOnly,          // the file is marked read-only
+    MissingFolder,     // the folder the file belongs in does not exist
+    NotAFile,          // a folder, a pipe or a device stands in the file's place
+    NotText,           // the file holds bytes that are no text
+    TooLarge,          // the file is, or would grow, over rules::profile_format::kMaxFileBytes
+    InvalidName,       // a section or key name that the format cannot store
+    Busy,              // another copy of the game kept the file locked
+    System,            // another failure of the system, told by systemError
+};
+
+struct WriteResult {
+    WriteError error = WriteError::None;
+    int systemError = 0;  // the errno of a System error
+
+    bool ok() const { return error == WriteError::None; }
+    explicit operator bool() const { return ok(); }
+    // The reason in a few plain words ("permission denied", "not a text file"); empty when ok.
+    std::string reason() const;
+};
+
+using KeyWrite = rules::profile_format::KeyWrite;
+
+// Sets the keys of the section in order, creating the file, the section and the keys where
+// missing, as one change of the file: it holds either all of the new values or none of them,
+// whatever fails or whenever the program is killed. The bytes are those that the same writes
+// made one at a time with writePrivateProfileString would leave. Line ends and NUL in the
+// names and the values are stored as blanks, so a value cannot add lines. A symbolic link in
+// the file's place is followed and kept. The new content is written to "<file>.new" beside
+// the file (the file a link ends at) and renamed over it; that name is locked while it is
+// written, so two copies of the game write one after the other and a killed write leaves at
+// most that one file, reused by the next write.
+WriteResult writePrivateProfileKeys(const std::string& section, std::span<const KeyWrite> writes,
+                                    const std::string& file);
+
+// Sets one key; see writePrivateProfileKeys.
+WriteResult writePrivateProfileString(const std::string& section, const std::string& key,
+                                      const std::string& value, const std::string& file);
 
 }  // namespace platform

@@ -1,15 +1,21 @@
 // The real system services, and the few system calls the game makes directly.
 #include "platform/system.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include "rules/data_folder.h"
 
 namespace platform {
 
@@ -18,6 +24,26 @@ namespace {
 double twipsPerPixel(double dotsPerInch) { return dotsPerInch > 0 ? 1440.0 / dotsPerInch : 15.0; }
 
 QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
+
+bool isExistingFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The home folder of the account the game runs as, from the password database; empty when
+// the account has none there or it does not exist.
+std::string accountHome() {
+    long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<size_t>(bufferSize > 0 ? bufferSize : 16384));
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (1u << 20)) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (!found || !found->pw_dir || !isExistingFolder(found->pw_dir)) return {};
+    return found->pw_dir;
+}
 
 }  // namespace
 
@@ -66,12 +92,17 @@ QTimer* startTimer(QObject* owner, int intervalMs, std::function<void()> onTimer
     return timer;
 }
 
+std::string playerDataFolderPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return rules::playerDataFolder(
+        {dataHome ? dataHome : "", home && isExistingFolder(home) ? home : "", accountHome()});
+}
+
 std::string playerDataFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (folder.isEmpty()) return {};
-    folder += "/tilewarp";
-    if (!QDir().mkpath(folder)) return {};
-    return folder.toStdString();
+    const std::string folder = playerDataFolderPath();
+    if (folder.empty() || !QDir().mkpath(QString::fromStdString(folder))) return {};
+    return folder;
 }
 
 bool isInstalledProgramFolder(const std::string& folder) {

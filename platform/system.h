@@ -43,8 +43,10 @@ void doEvents();
 // precision (a coarse timer lets one-second ticks drift by several per cent).
 QTimer* startTimer(QObject* owner, int intervalMs, std::function<void()> onTimer);
 
-// The player's data folder for the game (the XDG data location), created if missing;
-// empty when there is none.
+// The player's data folder for the game (rules::playerDataFolder over $XDG_DATA_HOME, $HOME
+// and the account's home in the password database), not created; empty when there is none.
+std::string playerDataFolderPath();
+// The same folder, created if missing; empty when there is none or it cannot be made.
 std::string playerDataFolder();
 // Whether a file could be created in the folder.
 bool isWritableFolder(const std::string& folder);

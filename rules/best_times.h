@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/profile_format.h"
+
 namespace rules {
 
 inline constexpr int kPlaces = 5;
@@ -41,12 +43,13 @@ struct TableRow {
 };
 using Table = std::array<TableRow, kPlaces>;
 
-struct KeyWrite {
-    std::string key;
-    std::string value;
-};
+using KeyWrite = profile_format::KeyWrite;
 
-// What a change of the table writes, in order, and the rows the window shows afterwards.
+// A name read back from the file keeps at most this many characters (code points).
+inline constexpr std::size_t kLongestStoredName = 126;
+
+// What a change of the table writes, in order (all of it as one change of the file), and the rows
+// the window shows afterwards.
 struct TableUpdate {
     std::vector<KeyWrite> writes;
     Table rows;

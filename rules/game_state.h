@@ -19,7 +19,8 @@ inline constexpr int kTilePixelsFiveByFive = 80;
 inline constexpr std::size_t kCellSlots = kMostTiles + 2;
 
 struct GameState {
-    std::string IniFile;  // the best-times file
+    std::string IniFile;  // the best-times file; empty when there is no place to keep one
+    bool NoBestTimesFileTold = false;  // the player has been told that no best times are kept
     int16_t TileWidth = 0;
     int16_t TileHeight = 0;
     int16_t TileCount = 0;

@@ -54,7 +54,8 @@ std::string withIniExtension(const std::string& path) {
 std::string bestTimesPath(const std::string& executablePath, bool executableFolderWritable,
                           const std::string& dataFolder) {
     const std::string beside = withIniExtension(executablePath);
-    if (executableFolderWritable || dataFolder.empty()) return beside;
+    if (executableFolderWritable) return beside;
+    if (dataFolder.empty()) return {};
     const size_t slash = beside.rfind('/');
     const std::string fileName = slash == std::string::npos ? beside : beside.substr(slash + 1);
     return dataFolder + "/" + fileName;

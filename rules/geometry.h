@@ -43,7 +43,8 @@ int16_t mainWindowLeft(double screenWidthTwips, double twipsPerPixelX);
 
 // The best-times file for an executable: its path with the last three characters of a
 // three-letter extension replaced by "INI", or ".INI" added where it has none. When the
-// executable's folder is not writable, the same file name lies in the data folder.
+// executable's folder is not writable, the same file name lies in the data folder; with no
+// data folder either, there is no best-times file (an empty path).
 std::string bestTimesPath(const std::string& executablePath, bool executableFolderWritable,
                           const std::string& dataFolder);
 

@@ -139,6 +139,35 @@ std::string appendedSection(std::string_view content, const std::vector<Line>& l
     return result;
 }
 
+// withValue without the size bound, so that a run of writes is judged by its final result.
+std::optional<std::string> withValueUnbounded(std::string_view content, std::string_view section,
+                                              std::string_view key, std::string_view value) {
+    const std::string sectionName(trim(blanksForLineBreaks(section)));
+    const std::string keyName(trim(blanksForLineBreaks(key)));
+    if (!canStoreSection(sectionName) || !canStoreKey(keyName)) return std::nullopt;
+    const std::string newValue = blanksForLineBreaks(value);
+
+    const std::vector<Line> lines = splitLines(content);
+    const auto span = findSection(content, lines, sectionName);
+    if (!span)
+        return appendedSection(content, lines, sectionName, keyName + "=" + newValue + "\r\n");
+    size_t lastKey = span->header;
+    std::optional<size_t> match;
+    for (size_t i = span->header + 1; i < span->end && !match; ++i) {
+        const Entry entry = classify(content, lines[i]);
+        if (entry.kind != Kind::Key) continue;
+        lastKey = i;
+        if (sameName(entry.name, keyName)) match = i;
+    }
+    if (!match) return inserted(content, lines[lastKey], keyName + "=" + newValue + "\r\n");
+    // The key keeps the spelling the file gives it, and any blanks in front of it.
+    const Line& line = lines[*match];
+    const Entry entry = classify(content, line);
+    const size_t nameStart = static_cast<size_t>(entry.name.data() - content.data());
+    return std::string(content.substr(0, nameStart)) + std::string(entry.name) + "=" + newValue +
+           "\r\n" + std::string(content.substr(line.end));
+}
+
 }  // namespace
 
 bool isReadable(std::string_view content) {
@@ -160,38 +189,25 @@ std::optional<std::string> findValue(std::string_view content, std::string_view 
     return std::nullopt;
 }
 
+bool canStore(std::string_view section, std::string_view key) {
+    return canStoreSection(trim(blanksForLineBreaks(section))) &&
+           canStoreKey(trim(blanksForLineBreaks(key)));
+}
+
 std::optional<std::string> withValue(std::string_view content, std::string_view section,
                                      std::string_view key, std::string_view value) {
-    if (!isReadable(content)) return std::nullopt;
-    const std::string sectionName(trim(blanksForLineBreaks(section)));
-    const std::string keyName(trim(blanksForLineBreaks(key)));
-    if (!canStoreSection(sectionName) || !canStoreKey(keyName)) return std::nullopt;
-    const std::string newValue = blanksForLineBreaks(value);
+    const KeyWrite write{std::string(key), std::string(value)};
+    return withValues(content, section, std::span<const KeyWrite>(&write, 1));
+}
 
-    const std::vector<Line> lines = splitLines(content);
-    const auto span = findSection(content, lines, sectionName);
-    std::string result;
-    if (!span) {
-        result = appendedSection(content, lines, sectionName, keyName + "=" + newValue + "\r\n");
-    } else {
-        size_t lastKey = span->header;
-        std::optional<size_t> match;
-        for (size_t i = span->header + 1; i < span->end && !match; ++i) {
-            const Entry entry = classify(content, lines[i]);
-            if (entry.kind != Kind::Key) continue;
-            lastKey = i;
-            if (sameName(entry.name, keyName)) match = i;
-        }
-        if (match) {
-            // The key keeps the spelling the file gives it, and any blanks in front of it.
-            const Line& line = lines[*match];
-            const Entry entry = classify(content, line);
-            const size_t nameStart = static_cast<size_t>(entry.name.data() - content.data());
-            result = std::string(content.substr(0, nameStart)) + std::string(entry.name) + "=" +
-                     newValue + "\r\n" + std::string(content.substr(line.end));
-        } else {
-            result = inserted(content, lines[lastKey], keyName + "=" + newValue + "\r\n");
-        }
+std::optional<std::string> withValues(std::string_view content, std::string_view section,
+                                      std::span<const KeyWrite> writes) {
+    if (!isReadable(content)) return std::nullopt;
+    std::string result(content);
+    for (const KeyWrite& write : writes) {
+        auto next = withValueUnbounded(result, section, write.key, write.value);
+        if (!next) return std::nullopt;
+        result = std::move(*next);
     }
     if (result.size() > kMaxFileBytes) return std::nullopt;
     return result;
@@ -228,6 +244,21 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
     const bool splitsCharacter = start < maxBytes && start + length > maxBytes;
     const size_t cut = splitsCharacter ? start : maxBytes;
     return std::string(text.substr(0, cut));
+}
+
+std::string cutCodePoints(std::string_view text, std::size_t maxCharacters) {
+    auto isContinuation = [&](size_t at) {
+        return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    size_t end = 0;
+    for (size_t characters = 0; characters < maxCharacters && end < text.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(text[end]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        size_t next = end + 1;
+        while (next < end + length && isContinuation(next)) ++next;
+        end = next;
+    }
+    return std::string(text.substr(0, end));
 }
 
 std::string_view trimRight(std::string_view text) {

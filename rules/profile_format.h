@@ -5,10 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace rules::profile_format {
+
+// One key of a section and the value it is to hold.
+struct KeyWrite {
+    std::string key;
+    std::string value;
+};
 
 // Files beyond this size are not read and not rewritten; the same bound keeps a write from
 // producing a file that later reads would refuse.
@@ -34,12 +41,26 @@ std::optional<std::string> findValue(std::string_view content, std::string_view 
 std::optional<std::string> withValue(std::string_view content, std::string_view section,
                                      std::string_view key, std::string_view value);
 
+// Whether the section and the key can be stored (see withValue), so that a refused write can
+// tell a name that cannot be stored from a file that would grow too large.
+bool canStore(std::string_view section, std::string_view key);
+
+// The content with every key of the section set in turn, as withValue would leave it after
+// the same writes one at a time. nullopt when the content is not readable, any name cannot
+// be stored or the final result would exceed kMaxFileBytes: then none of the keys is set.
+std::optional<std::string> withValues(std::string_view content, std::string_view section,
+                                      std::span<const KeyWrite> writes);
+
 // The leading decimal number of a value (optional sign, then digits), saturated to 32 bits;
 // 0 when the value does not start with one.
 int32_t leadingInt(std::string_view value);
 
 // The text cut to at most maxBytes bytes, backing off so that no UTF-8 character is split.
 std::string cutUtf8(std::string_view text, std::size_t maxBytes);
+
+// The text cut to at most maxCharacters UTF-8 characters (code points), never inside one.
+// A byte that starts no well-formed character counts as a character of its own.
+std::string cutCodePoints(std::string_view text, std::size_t maxCharacters);
 
 // The text less its trailing blanks.
 std::string_view trimRight(std::string_view text);

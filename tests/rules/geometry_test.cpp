@@ -99,8 +99,9 @@ TEST(BestTimesPath, FollowsTheExecutableOrFallsBackToTheDataFolder) {
     for (const Case& c : cases)
         EXPECT_EQ(bestTimesPath(c.executable, c.writable, "/data/tilewarp"), c.expected)
             << c.executable;
-    EXPECT_EQ(bestTimesPath("/usr/bin/tilewarp", false, ""), "/usr/bin/tilewarp.INI")
-        << "with no data folder the file stays beside the program";
+    EXPECT_EQ(bestTimesPath("/usr/bin/tilewarp", false, ""), "")
+        << "with no data folder there is no file";
+    EXPECT_EQ(bestTimesPath("/home/ann/tilewarp", true, ""), "/home/ann/tilewarp.INI");
 }
 
 }  // namespace

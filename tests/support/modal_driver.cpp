@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QTest>
 #include <QWidget>
@@ -33,12 +34,23 @@ bool ModalDriver::eventFilter(QObject* watched, QEvent* event) {
         // Runs once the window's own modal loop is going. A short timer rather than a
         // posted call or a zero timer: a loop nested deep inside event delivery may sleep
         // through those until something else wakes it.
-        QTimer::singleShot(5, this, [run, target] {
-            if (target) run(target.data());
-        });
+        runWhenItTakesInput(run, target);
         break;
     }
     return false;
+}
+
+void ModalDriver::runWhenItTakesInput(std::function<void(QObject*)> run, QPointer<QObject> target) {
+    QTimer::singleShot(5, this, [this, run, target] {
+        if (!target) return;
+        // A player answers the modal window on top first (a warning above a table).
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != target.data() && modal->isVisible()) {
+            runWhenItTakesInput(run, target);
+            return;
+        }
+        run(target.data());
+    });
 }
 
 void ModalDriver::watchdogFired() {
@@ -47,6 +59,12 @@ void ModalDriver::watchdogFired() {
     ADD_FAILURE() << "a modal window was still open when the watchdog fired; shown so far:"
                   << windows;
     actions_.clear();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
+            ADD_FAILURE() << "still open: " << dialog->metaObject()->className();
+            dialog->reject();
+        }
+    }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* form = qobject_cast<platform::Form*>(window);
         if (form && form->isVisible() && form->parentWidget()) {

@@ -1,5 +1,6 @@
 // Drives the game's modal windows without sleeps: each scripted action waits for a window
-// of its kind to be shown and then runs inside that window's own modal loop.
+// of its kind to be shown and then runs inside that window's own modal loop, once no other
+// modal window stands above it.
 #pragma once
 
 #include <QObject>
@@ -43,6 +44,8 @@ private:
         std::function<void(QObject*)> run;
     };
     void watchdogFired();
+    // Runs the action once no other modal window stands above the target.
+    void runWhenItTakesInput(std::function<void(QObject*)> run, QPointer<QObject> target);
 
     std::deque<Action> actions_;
     QTimer watchdog_;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <sstream>
 
+#include "dialogs/best_times_warning.h"
 #include "dialogs/name_entry.h"
 #include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
@@ -25,6 +27,7 @@
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
 
+using dialogs::BestTimesWarning;
 using dialogs::CongratulationsBar;
 using dialogs::NameEntry;
 using dialogs::TopFiveTable;
@@ -519,47 +522,163 @@ INSTANTIATE_TEST_SUITE_P(BestTimesChain, PastedName,
                                                       "Eve\r\n[Letters]\r\n5=1"}),
                          [](const auto& test) { return std::string(test.param.label); });
 
+// What a best-times warning said, and above which window it stood.
+struct WarningSeen {
+    std::string text;
+    std::string parentClass;
+    bool parentVisible = false;
+};
+
 struct StorageCase {
     const char* label;
     // Runs after start-up with the game's best-times path.
     std::function<void(ChainGame&)> spoil;
+    const char* reason;
 };
 
 void PrintTo(const StorageCase& c, std::ostream* out) { *out << c.label; }
 
-class UnwritableBestTimes : public ::testing::TestWithParam<StorageCase> {};
+class UnwritableBestTimes : public ::testing::TestWithParam<StorageCase> {
+protected:
+    // Every best-times warning shown is read and answered with its Ok.
+    void answerWarnings(ChainGame& chain, int count) {
+        for (int i = 0; i < count; ++i) {
+            chain.game.driver.onShow<BestTimesWarning>([this](BestTimesWarning& warning) {
+                QWidget* parent = warning.parentWidget();
+                warnings.push_back({warning.text().toStdString(),
+                                    parent ? parent->metaObject()->className() : "",
+                                    parent && parent->isVisible()});
+                EXPECT_FALSE(warning.windowIcon().isNull());
+                testing_support::saveScreenshot(testing_support::grabWindows({parent, &warning}),
+                                                QString("chain-warning-") + GetParam().label);
+                clickWidget(*warning.button(QMessageBox::Ok));
+            });
+        }
+    }
+    void expectOneWarning(const std::string& file, const std::string& opening) const {
+        ASSERT_EQ(warnings.size(), 1u);
+        const std::string& text = warnings[0].text;
+        EXPECT_EQ(text.rfind(opening, 0), 0u) << text;
+        EXPECT_NE(text.find(file), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("Reason: ") + GetParam().reason + "."), std::string::npos)
+            << text;
+        EXPECT_EQ(warnings[0].parentClass, "dialogs::TopFiveTable");
+        EXPECT_TRUE(warnings[0].parentVisible) << "the warning stands above the table";
+    }
 
-TEST_P(UnwritableBestTimes, LetTheChainRunToItsEndShowingTheNewTable) {
+    std::vector<WarningSeen> warnings;
+};
+
+TEST_P(UnwritableBestTimes, ShowTheNewTableAndTellOnceThatTheTimeWasNotKept) {
     ChainGame chain(std::string("storage-") + GetParam().label);
     chain.start("[Numbers]\r\n1=100\r\nName1=Old\r\n");
     GetParam().spoil(chain);
     const std::string file = chain.game.state.IniFile;
-    const bool existed = fs::exists(file);
+    const bool existed = fs::exists(fs::symlink_status(file));
     const std::string before = readFile(file);
+    const auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(chain.folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> entriesBefore = listing();
     chain.answerName("New");
+    answerWarnings(chain, 2);
     TableSeen seen;
     chain.readTable(seen);
     chain.solveWithClock(" 0", " 50");
 
-    EXPECT_TRUE(chain.game.driver.allActionsUsed());
+    EXPECT_EQ(chain.game.driver.pendingActions(), 1u) << "one warning, not two";
     EXPECT_EQ(seen.names[0], "New");
     EXPECT_EQ(seen.times[0], "0   50");
-    EXPECT_EQ(fs::exists(file), existed);
+    expectOneWarning(file, "Your time could not be kept");
+    EXPECT_EQ(fs::exists(fs::symlink_status(file)), existed);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(listing(), entriesBefore) << "no temporary file is left";
+}
+
+TEST_P(UnwritableBestTimes, ClearTimesTellsOnceThatTheTimesWereNotCleared) {
+    ChainGame chain(std::string("storage-clear-") + GetParam().label);
+    chain.start("[Numbers]\r\n1=100\r\nName1=Old\r\n");
+    GetParam().spoil(chain);
+    const std::string file = chain.game.state.IniFile;
+    const std::string before = readFile(file);
+    chain.answerName("New");
+    answerWarnings(chain, 1);
+    TableSeen afterClear;
+    chain.game.driver.onShow<TopFiveTable>([&](TopFiveTable& table) {
+        warnings.clear();  // the insertion's own warning has been answered
+        answerWarnings(chain, 2);
+        clickWidget(table.clearButton());
+        afterClear = seeTable(table);
+        clickWidget(table.okButton());
+    });
+    chain.solveWithClock(" 0", " 50");
+
+    EXPECT_EQ(chain.game.driver.pendingActions(), 1u) << "one warning, not two";
+    EXPECT_EQ(afterClear.names, (std::array<std::string, 5>{" ", " ", " ", " ", " "}));
+    expectOneWarning(file, "The best times could not be cleared");
     EXPECT_EQ(readFile(file), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BestTimesChain, UnwritableBestTimes,
-    ::testing::Values(StorageCase{"read_only_file",
-                                  [](ChainGame& chain) {
-                                      fs::permissions(chain.iniPath(), fs::perms::owner_read |
-                                                                           fs::perms::group_read);
-                                  }},
-                      StorageCase{"missing_folder",
-                                  [](ChainGame& chain) {
-                                      chain.game.state.IniFile =
-                                          chain.folder + "/gone/deeper/tilewarp.INI";
-                                  }}),
+    ::testing::Values(
+        StorageCase{"read_only_file",
+                    [](ChainGame& chain) {
+                        fs::permissions(chain.iniPath(),
+                                        fs::perms::owner_read | fs::perms::group_read);
+                    },
+                    "the file is read-only"},
+        StorageCase{"missing_folder",
+                    [](ChainGame& chain) {
+                        chain.game.state.IniFile = chain.folder + "/gone/deeper/tilewarp.INI";
+                    },
+                    "its folder does not exist"},
+        StorageCase{"not_a_text_file",
+                    [](ChainGame& chain) {
+                        writeFile(chain.iniPath(), std::string("[Numbers]\r\n1=100\0\x01", 17));
+                    },
+                    "not a text file"},
+        StorageCase{"over_1_mib",
+                    [](ChainGame& chain) {
+                        writeFile(chain.iniPath(),
+                                  "[Numbers]\r\n;" + std::string(1024 * 1024, ';') + "\r\n");
+                    },
+                    "over 1 MiB"},
+        StorageCase{"link_into_a_missing_folder",
+                    [](ChainGame& chain) {
+                        fs::remove(chain.iniPath());
+                        fs::create_symlink(chain.folder + "/gone/tilewarp.INI", chain.iniPath());
+                    },
+                    "its folder does not exist"}),
     [](const auto& test) { return std::string(test.param.label); });
+
+TEST(BestTimesChain, WithNoFolderForBestTimesASolveIsToldOnceAndNothingIsWritten) {
+    ChainGame chain("no-folder");
+    chain.start();
+    // What start-up leaves when neither the program's folder nor a home folder can hold it.
+    chain.game.state.IniFile = "";
+    std::vector<std::string> texts;
+    chain.game.driver.onShow<BestTimesWarning>([&](BestTimesWarning& warning) {
+        texts.push_back(warning.text().toStdString());
+        EXPECT_EQ(warning.parentWidget(), chain.game.form.get());
+        testing_support::saveScreenshot(
+            testing_support::grabWindows({chain.game.form.get(), &warning}),
+            "chain-warning-no-folder");
+        clickWidget(*warning.button(QMessageBox::Ok));
+    });
+    chain.solveWithClock(" 1", " 0");
+    chain.newGame(kQuickStart);
+    chain.solveWithClock(" 0", " 40");
+
+    EXPECT_EQ(texts, std::vector<std::string>{"Best times cannot be kept: no home folder."});
+    EXPECT_FALSE(chain.wasShown("dialogs::NameEntry"));
+    EXPECT_FALSE(chain.wasShown("dialogs::TopFiveTable"));
+    EXPECT_TRUE(fs::is_empty(chain.folder));
+}
 
 }  // namespace

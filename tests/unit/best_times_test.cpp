@@ -1,13 +1,17 @@
 // The best-times file over a scratch file: the insertion into the top five with the file's
-// exact content and the five rows afterwards, Clear Times and the qualification decision.
+// exact content and the five rows afterwards, Clear Times, changes the file cannot take and
+// the qualification decision.
 #include "dialogs/best_times_file.h"
 #include "support/scratch.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -42,13 +46,15 @@ const Keys kCleared = {{"1", " "}, {"Name1", " "}, {"2", " "}, {"Name2", " "},
                        {"5", " "}, {"Name5", " "}};
 
 const std::string kLongName = std::string(130, 'L');
-// 70 two-byte characters: read back, the name keeps 63 of them (126 bytes).
 std::string repeated(const std::string& piece, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += piece;
     return text;
 }
-const std::string kLongUtf8Name = repeated("\xC3\xA9", 70);
+// 200 characters, 300 bytes: read back, the name keeps its first 126 characters.
+const std::string kUmlautsThenLetters = repeated("\xC3\xA4", 100) + std::string(100, 'Z');
+// 125 letters, then a four-byte character right at the cut, then more.
+const std::string kEmojiAtTheCut = std::string(125, 'x') + "\xF0\x9F\x98\x80" + "yyy";
 
 class BestTimesTest : public ::testing::Test {
 protected:
@@ -213,12 +219,32 @@ const std::vector<InsertCase> kInsertions = {
      "M",
      numbers({{"1", "100"}, {"Name1", "M"}, {"2", "150"}, {"Name2", std::string(126, 'L')}}),
      {{{"M", "1   40"}, {std::string(126, 'L'), "2   30"}, kEmptyRow, kEmptyRow, kEmptyRow}}},
-    {"a long UTF-8 name is cut between characters",
-     numbers({{"1", "150"}, {"Name1", kLongUtf8Name}}),
+    {"a long UTF-8 name keeps 126 characters, not 126 bytes",
+     numbers({{"1", "150"}, {"Name1", kUmlautsThenLetters}}),
      100,
      "M",
-     numbers({{"1", "100"}, {"Name1", "M"}, {"2", "150"}, {"Name2", repeated("\xC3\xA9", 63)}}),
-     {{{"M", "1   40"}, {repeated("\xC3\xA9", 63), "2   30"}, kEmptyRow, kEmptyRow, kEmptyRow}}},
+     numbers({{"1", "100"},
+              {"Name1", "M"},
+              {"2", "150"},
+              {"Name2", repeated("\xC3\xA4", 100) + std::string(26, 'Z')}}),
+     {{{"M", "1   40"},
+       {repeated("\xC3\xA4", 100) + std::string(26, 'Z'), "2   30"},
+       kEmptyRow,
+       kEmptyRow,
+       kEmptyRow}}},
+    {"a four-byte character at the cut is kept whole",
+     numbers({{"1", "150"}, {"Name1", kEmojiAtTheCut}}),
+     100,
+     "M",
+     numbers({{"1", "100"},
+              {"Name1", "M"},
+              {"2", "150"},
+              {"Name2", std::string(125, 'x') + "\xF0\x9F\x98\x80"}}),
+     {{{"M", "1   40"},
+       {std::string(125, 'x') + "\xF0\x9F\x98\x80", "2   30"},
+       kEmptyRow,
+       kEmptyRow,
+       kEmptyRow}}},
     {"an edited time beyond 16 bits moves down unwrapped",
      numbers({{"1", "40000"}, {"Name1", "A"}}),
      100,
@@ -237,7 +263,10 @@ TEST_F(BestTimesTest, InsertionTable) {
     for (const InsertCase& c : kInsertions) {
         SCOPED_TRACE(c.what);
         put(c.before);
-        expectRows(dialogs::insertBestTime(iniFile_, "Numbers", c.newTime, c.name), c.rows);
+        const dialogs::TableChange change =
+            dialogs::insertBestTime(iniFile_, "Numbers", c.newTime, c.name);
+        EXPECT_TRUE(change.saved.ok()) << change.saved.reason();
+        expectRows(change.rows, c.rows);
         EXPECT_EQ(bytes(), c.after);
     }
 }
@@ -245,7 +274,7 @@ TEST_F(BestTimesTest, InsertionTable) {
 TEST_F(BestTimesTest, ClearTimesEmptiesOnlyTheFace) {
     const std::string letters = sectionText("Letters", {{"1", "90"}, {"Name1", "Lee"}});
     put(numbers(kFullTable) + letters);
-    const Table rows = dialogs::clearBestTimes(iniFile_, "Numbers");
+    const Table rows = dialogs::clearBestTimes(iniFile_, "Numbers").rows;
     for (const auto& row : rows) {
         EXPECT_EQ(row.name, " ");
         EXPECT_EQ(row.time, " ");
@@ -265,6 +294,76 @@ TEST_F(BestTimesTest, ClearTimesOnMissingFileWritesEveryKey) {
                                              {"4", " "},
                                              {"Name5", " "},
                                              {"5", " "}}));
+}
+
+// A change the file cannot take, tried as insertion and as Clear Times: the file stays byte
+// for byte as it was, no temporary file is left, and the reason comes back with the rows.
+struct RefusedChangeCase {
+    const char* what;
+    std::string name;  // the new name of the insertion
+    std::function<void(const std::string& file)> spoil;
+    platform::WriteError insertion;  // why the insertion is refused
+    platform::WriteError clearing;   // why Clear Times is refused
+};
+
+const std::vector<RefusedChangeCase> kRefusedChanges = {
+    {"a name that would take the file over 1 MiB", std::string(1100 * 1000, 'n'),
+     [](const std::string&) {}, platform::WriteError::TooLarge, platform::WriteError::None},
+    {"a file already at 1 MiB", "NNN",
+     [](const std::string& file) {
+         std::ofstream out(file, std::ios::binary | std::ios::app);
+         out << ";" << std::string(1024 * 1024 - fs::file_size(file) - 3, ';') << "\r\n";
+     },
+     // Blanks are shorter than the times they replace: Clear Times still fits.
+     platform::WriteError::TooLarge, platform::WriteError::None},
+    {"a read-only file", "N",
+     [](const std::string& file) { fs::permissions(file, fs::perms::owner_read); },
+     platform::WriteError::ReadOnly, platform::WriteError::ReadOnly},
+};
+
+TEST_F(BestTimesTest, ARefusedChangeLeavesTheFileAsItWas) {
+    for (const RefusedChangeCase& c : kRefusedChanges) {
+        SCOPED_TRACE(c.what);
+        put(numbers(kFullTable));
+        c.spoil(iniFile_);
+        const std::string before = bytes();
+
+        const dialogs::TableChange inserted =
+            dialogs::insertBestTime(iniFile_, "Numbers", 50, c.name);
+        EXPECT_EQ(inserted.saved.error, c.insertion);
+        EXPECT_EQ(inserted.rows[0].time, "0   50") << "the rows show the table as computed";
+        EXPECT_EQ(bytes(), before);
+        const dialogs::TableChange cleared = dialogs::clearBestTimes(iniFile_, "Numbers");
+        EXPECT_EQ(cleared.saved.error, c.clearing);
+        if (!cleared.saved.ok()) {
+            EXPECT_EQ(bytes(), before);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+        fs::permissions(iniFile_, fs::perms::owner_all);
+    }
+}
+
+// A disk that fills half way through the one write of an insertion.
+TEST_F(BestTimesTest, AnInsertionFailingHalfWayLeavesTheOldFile) {
+    put(numbers(kFullTable));
+    const std::string before = bytes();
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 40;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    const dialogs::TableChange change = dialogs::insertBestTime(iniFile_, "Numbers", 50, "N");
+
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_EQ(change.saved.error, platform::WriteError::System);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 struct QualifyCase {

@@ -1,11 +1,15 @@
 // The profile calls over small files in a scratch folder: what reads give, the exact bytes
-// every write leaves, and the files a write must refuse to touch.
+// every write leaves (one key or several as one change), the files a write must refuse to
+// touch and why, links, the temporary file and two writers at once.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/profile.h"
@@ -25,7 +30,11 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using platform::getPrivateProfileInt;
 using platform::getPrivateProfileString;
+using platform::KeyWrite;
+using platform::WriteError;
+using platform::writePrivateProfileKeys;
 using platform::writePrivateProfileString;
+using platform::WriteResult;
 
 namespace {
 
@@ -63,6 +72,10 @@ protected:
         return names;
     }
 
+public:
+    const fs::path& folder() const { return folder_; }
+
+protected:
     fs::path folder_;
     std::string file_;
 };
@@ -263,6 +276,164 @@ TEST_F(ProfileTest, WriteKeepsPermissionsAndLinks) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// --- Several keys as one change ------------------------------------------------------------
+
+struct MultiWriteCase {
+    const char* what;
+    std::string before;  // kNoFile: no file
+    std::string section;
+    std::vector<KeyWrite> writes;
+};
+
+const std::vector<MultiWriteCase> kMultiWrites = {
+    {"a new file", kNoFile, "Numbers", {{"1", "150"}, {"Name1", "N"}}},
+    {"the same key twice, the last one wins", "", "S", {{"k", "1"}, {"K", "2"}}},
+    {"an insertion into a full table",
+     "[Numbers]\r\n1=100\r\nName1=A\r\n2=200\r\nName2=B\r\n3=300\r\nName3=C\r\n4=400\r\n"
+     "Name4=D\r\n5=500\r\nName5=E\r\n[Letters]\r\n1=5\r\n",
+     "Numbers",
+     {{"5", "400"},
+      {"Name5", "D"},
+      {"4", "300"},
+      {"Name4", "C"},
+      {"3", "200"},
+      {"Name3", "B"},
+      {"2", "100"},
+      {"Name2", "A"},
+      {"1", "50"},
+      {"Name1", "N"}}},
+    {"new keys after comments, odd line ends and other spellings",
+     "; best\n[numbers]\r  NAME1 = Old\n\n; next\r\n[Letters]\r\n1=5",
+     "Numbers",
+     {{"1", "9"}, {"Name1", "New"}, {"2", "10"}, {"Name2", "Eve\r\n[Letters]"}}},
+    {"Clear Times of a missing section",
+     "[Letters]\r\n1=5",
+     "Santa",
+     {{"Name1", " "}, {"1", " "}, {"Name2", " "}, {"2", " "}}},
+    {"no keys at all leave the file alone", "[S]\nk=1", "S", {}},
+};
+
+TEST_F(ProfileTest, SeveralKeysAtOnceLeaveTheBytesOfTheSameWritesOneAtATime) {
+    const std::string oneAtATime = (folder_ / "one-at-a-time.INI").string();
+    for (const MultiWriteCase& c : kMultiWrites) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file_);
+        fs::remove(oneAtATime);
+        if (c.before != kNoFile) {
+            put(c.before);
+            put(oneAtATime, c.before);
+        }
+        for (const KeyWrite& w : c.writes) {
+            ASSERT_TRUE(writePrivateProfileString(c.section, w.key, w.value, oneAtATime));
+        }
+        const WriteResult result = writePrivateProfileKeys(c.section, c.writes, file_);
+        EXPECT_TRUE(result.ok()) << result.reason();
+        EXPECT_EQ(fs::exists(file_), fs::exists(oneAtATime));
+        EXPECT_EQ(bytes(), bytesOf(oneAtATime));
+        fs::remove(oneAtATime);
+        EXPECT_EQ(entries(), fs::exists(file_) ? std::vector<std::string>{"tilewarp.INI"}
+                                               : std::vector<std::string>{});
+    }
+}
+
+// --- Symbolic links ----------------------------------------------------------------------
+
+struct LinkCase {
+    const char* what;
+    std::string pointsTo;     // relative to the scratch folder, or absolute
+    std::string targetBytes;  // kNoFile: no file at the link's end
+    std::string lands;        // where the file is written, relative to the scratch folder
+};
+
+const std::vector<LinkCase> kLinks = {
+    {"to an existing file", "real.INI", "[S]\r\nk=1\r\n", "real.INI"},
+    {"to a missing file in an existing folder", "real.INI", kNoFile, "real.INI"},
+    {"relative, into a sub-folder", "sub/real.INI", kNoFile, "sub/real.INI"},
+    {"to a link to a missing file", "second-link.INI", kNoFile, "sub/real.INI"},
+};
+
+TEST_F(ProfileTest, WritesFollowLinksAndKeepThem) {
+    for (const LinkCase& c : kLinks) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        fs::create_directory(folder_ / "sub");
+        fs::create_symlink("sub/real.INI", folder_ / "second-link.INI");
+        const fs::path landing = folder_ / c.lands;
+        if (c.targetBytes != kNoFile) put(landing.string(), c.targetBytes);
+        fs::create_symlink(c.pointsTo, file_);
+
+        const WriteResult result = writePrivateProfileString("S", "k", "2", file_);
+        EXPECT_TRUE(result.ok()) << result.reason();
+        EXPECT_TRUE(fs::is_symlink(file_));
+        EXPECT_EQ(fs::read_symlink(file_), c.pointsTo);
+        EXPECT_EQ(bytesOf(landing.string()), "[S]\r\nk=2\r\n");
+        EXPECT_EQ(getPrivateProfileInt("S", "k", 0, file_), 2);
+        EXPECT_FALSE(fs::exists(landing.string() + ".new"));
+    }
+}
+
+// --- The temporary file and two writers -----------------------------------------------------
+
+TEST_F(ProfileTest, ALeftoverTemporaryFileIsTakenOverNotAddedTo) {
+    put("[S]\r\nk=1\r\n");
+    // What a write killed half way leaves behind.
+    put(file_ + ".new", "[S]\r\nk=half");
+    ASSERT_TRUE(writePrivateProfileString("S", "k", "2", file_));
+    EXPECT_EQ(bytes(), "[S]\r\nk=2\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
+}
+
+TEST_F(ProfileTest, ATemporaryNameThatIsALinkIsNotFollowed) {
+    put("[S]\r\nk=1\r\n");
+    const std::string elsewhere = (folder_ / "elsewhere").string();
+    put(elsewhere, "keep");
+    fs::create_symlink(elsewhere, file_ + ".new");
+    EXPECT_FALSE(writePrivateProfileString("S", "k", "2", file_));
+    EXPECT_EQ(bytes(), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(bytesOf(elsewhere), "keep");
+}
+
+// A second writer waits while the first holds the lock, then writes over what the first left.
+TEST_F(ProfileTest, AWriterWaitsForTheLockOfAnother) {
+    put("[S]\r\nk=1\r\n");
+    const int held = ::open((file_ + ".new").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ::unlink((file_ + ".new").c_str());
+        ::close(held);
+    });
+    const WriteResult result = writePrivateProfileString("S", "j", "2", file_);
+    release.join();
+    EXPECT_TRUE(result.ok()) << result.reason();
+    EXPECT_EQ(bytes(), "[S]\r\nk=1\r\nj=2\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
+}
+
+TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
+    constexpr int kWriters = 4;
+    constexpr int kKeysEach = 25;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([this, w] {
+            for (int i = 0; i < kKeysEach; ++i) {
+                const std::string key = "w" + std::to_string(w) + "k" + std::to_string(i);
+                EXPECT_TRUE(writePrivateProfileString("S", key, std::to_string(i + 1), file_));
+            }
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    for (int w = 0; w < kWriters; ++w) {
+        for (int i = 0; i < kKeysEach; ++i) {
+            const std::string key = "w" + std::to_string(w) + "k" + std::to_string(i);
+            EXPECT_EQ(getPrivateProfileInt("S", key, 0, file_), i + 1) << key;
+        }
+    }
+    EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
+}
+
 TEST_F(ProfileTest, EnormousLineWithinTheBoundIsRead) {
     put("[S]\r\nlong=" + std::string(900 * 1024, 'x') + "\r\nk=5\r\n");
     EXPECT_EQ(getPrivateProfileInt("S", "k", 0, file_), 5);
@@ -276,6 +447,8 @@ TEST_F(ProfileTest, EnormousLineWithinTheBoundIsRead) {
 struct RefusedCase {
     const char* what;
     std::function<void(ProfileTest&, const std::string& file)> prepare;
+    WriteError error;
+    std::string reason;
     std::string section = "S";
     std::string key = "k";
     std::string value = "2";
@@ -283,7 +456,9 @@ struct RefusedCase {
 
 class RefusedWriteTest : public ProfileTest {
 protected:
-    void expectRefused(const RefusedCase& c) {
+    // The case's write alone, then after a harmless key in the same change: either way the
+    // whole change is refused for the case's reason and nothing on disk moves.
+    void expectRefused(const RefusedCase& c, bool withAnotherKey) {
         const std::string file = file_;
         c.prepare(*this, file);
         std::error_code ignored;
@@ -292,7 +467,13 @@ protected:
         const std::string before = regular ? bytes() : "";
         const auto listing = existed ? entries() : std::vector<std::string>{};
 
-        EXPECT_FALSE(writePrivateProfileString(c.section, c.key, c.value, file));
+        std::vector<KeyWrite> writes;
+        if (withAnotherKey) writes.push_back(KeyWrite{"other", "1"});
+        writes.push_back(KeyWrite{c.key, c.value});
+        const WriteResult result = writePrivateProfileKeys(c.section, writes, file);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.reason(), c.reason);
         EXPECT_EQ(fs::exists(fs::symlink_status(file)), existed);
         if (regular) {
             EXPECT_EQ(bytes(), before);
@@ -302,6 +483,7 @@ protected:
         }
         // Reads of such a file give the defaults, or the untouched old value.
         EXPECT_NE(getPrivateProfileInt(c.section, c.key, kIntDefault, file), 2);
+        EXPECT_NE(getPrivateProfileInt(c.section, "other", kIntDefault, file), 1);
     }
 };
 
@@ -310,41 +492,80 @@ const std::vector<RefusedCase> kRefused = {
      [](ProfileTest&, const std::string& file) {
          std::ofstream(file, std::ios::binary) << "[S]\r\nk=1\r\n";
          fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
-     }},
+     },
+     WriteError::ReadOnly, "the file is read-only"},
     {"missing folder",
-     [](ProfileTest&, const std::string& file) { fs::remove_all(fs::path(file).parent_path()); }},
+     [](ProfileTest&, const std::string& file) { fs::remove_all(fs::path(file).parent_path()); },
+     WriteError::MissingFolder, "its folder does not exist"},
     {"a file with NUL bytes",
      [](ProfileTest&, const std::string& file) {
          std::ofstream(file, std::ios::binary) << "[S]\r\nk=1\0\x01\x02"s;
-     }},
+     },
+     WriteError::NotText, "not a text file"},
     {"a file over 1 MiB",
      [](ProfileTest&, const std::string& file) {
          std::ofstream(file, std::ios::binary) << "[S]\r\nk=1\r\n"
                                                << std::string(1024 * 1024, ';') << "\r\n";
-     }},
+     },
+     WriteError::TooLarge, "over 1 MiB"},
+    {"a file right at 1 MiB",
+     [](ProfileTest&, const std::string& file) {
+         const std::string head = "[S]\r\nk=1\r\n;";
+         std::ofstream(file, std::ios::binary)
+             << head << std::string(1024 * 1024 - head.size(), ';');
+     },
+     WriteError::TooLarge, "over 1 MiB", "S", "k", "22"},
     {"a folder in the file's place",
-     [](ProfileTest&, const std::string& file) { fs::create_directory(file); }},
+     [](ProfileTest&, const std::string& file) { fs::create_directory(file); },
+     WriteError::NotAFile, "not a plain file"},
     {"a pipe in the file's place",
-     [](ProfileTest&, const std::string& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+     [](ProfileTest&, const std::string& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+     WriteError::NotAFile, "not a plain file"},
     {"a write that would pass 1 MiB",
      [](ProfileTest&, const std::string& file) {
          std::ofstream(file, std::ios::binary) << "[S]\r\n" << std::string(1000 * 1024, 'x');
      },
-     "S", "k", std::string(100 * 1024, '2')},
-    {"empty key", [](ProfileTest&, const std::string&) {}, "S", " ", "2"},
-    {"key holding =", [](ProfileTest&, const std::string&) {}, "S", "k=k", "2"},
-    {"key that reads as a comment", [](ProfileTest&, const std::string&) {}, "S", ";k", "2"},
-    {"key that reads as a section", [](ProfileTest&, const std::string&) {}, "S", "[k]", "2"},
-    {"empty section", [](ProfileTest&, const std::string&) {}, "", "k", "2"},
+     WriteError::TooLarge, "over 1 MiB", "S", "k", std::string(100 * 1024, '2')},
+    {"a value alone over 1 MiB", [](ProfileTest&, const std::string&) {}, WriteError::TooLarge,
+     "over 1 MiB", "S", "k", std::string(1100 * 1000, 'n')},
+    {"empty key", [](ProfileTest&, const std::string&) {}, WriteError::InvalidName,
+     "a name that cannot be stored", "S", " ", "2"},
+    {"key holding =", [](ProfileTest&, const std::string&) {}, WriteError::InvalidName,
+     "a name that cannot be stored", "S", "k=k", "2"},
+    {"key that reads as a comment", [](ProfileTest&, const std::string&) {},
+     WriteError::InvalidName, "a name that cannot be stored", "S", ";k", "2"},
+    {"key that reads as a section", [](ProfileTest&, const std::string&) {},
+     WriteError::InvalidName, "a name that cannot be stored", "S", "[k]", "2"},
+    {"empty section", [](ProfileTest&, const std::string&) {}, WriteError::InvalidName,
+     "a name that cannot be stored", "", "k", "2"},
+    {"a link into a folder that does not exist",
+     [](ProfileTest& test, const std::string& file) {
+         fs::create_symlink(test.folder() / "gone" / "tilewarp.INI", file);
+     },
+     WriteError::MissingFolder, "its folder does not exist"},
+    {"a link that leads round in a circle",
+     [](ProfileTest& test, const std::string& file) {
+         fs::create_symlink(test.folder() / "b.INI", file);
+         fs::create_symlink(file, test.folder() / "b.INI");
+     },
+     WriteError::System, "too many levels of symbolic links"},
 };
 
 TEST_F(RefusedWriteTest, Table) {
     for (const RefusedCase& c : kRefused) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        expectRefused(c);
+        for (const bool withAnotherKey : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (withAnotherKey ? ", after another key" : ""));
+            TearDown();
+            SetUp();
+            expectRefused(c, withAnotherKey);
+        }
     }
+}
+
+TEST_F(ProfileTest, WriteWithNoFileNamedIsRefused) {
+    const WriteResult result = writePrivateProfileString("S", "k", "1", "");
+    EXPECT_EQ(result.error, WriteError::NoFile);
+    EXPECT_FALSE(fs::exists(".new"));
 }
 
 TEST_F(ProfileTest, UnreadableFilesGiveDefaults) {
@@ -370,11 +591,12 @@ TEST_F(ProfileTest, WriteFailingHalfWayLeavesTheOldFile) {
     small.rlim_cur = 64;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    const bool written = writePrivateProfileString("S", "Name1", std::string(500, 'n'), file_);
+    const WriteResult written =
+        writePrivateProfileString("S", "Name1", std::string(500, 'n'), file_);
 
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::sigaction(SIGXFSZ, &previous, nullptr);
-    EXPECT_FALSE(written);
+    EXPECT_EQ(written.reason(), "file too large");
     EXPECT_EQ(bytes(), old);
     EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
 }

@@ -1,12 +1,17 @@
 // Start-up: the window, its controls and the solved board the player sees first.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
+#include <string>
 
 #include "dialogs/notice_bars.h"
+#include "platform/system.h"
 #include "rules/geometry.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
@@ -196,6 +201,29 @@ TEST(Startup, DrawsTheSolvedBoardOfNumberedGreyTilesOverTheWhiteBox) {
         EXPECT_GT(firstBlue, textStart) << "tile " << k;
         EXPECT_LT(firstBlue, textStart + 20) << "tile " << k;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A service or a root shell without a login has no HOME: the folder comes from the password
+// database, never from the root of the file system.
+TEST(Startup, WithoutHomeTheDataFolderComesFromTheAccount) {
+    const char* home = std::getenv("HOME");
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string savedHome = home ? home : "";
+    const std::string savedDataHome = dataHome ? dataHome : "";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    const std::string folder = platform::playerDataFolderPath();
+    if (home) ::setenv("HOME", savedHome.c_str(), 1);
+    if (dataHome) ::setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+
+    const struct passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(folder, std::string(account->pw_dir) + "/.local/share/tilewarp");
+    EXPECT_NE(folder.rfind("/.local", 0), 0u);
 }
 
 }  // namespace
