@@ -17,7 +17,7 @@ struct ProcessFolder {
     fs::path path;
     ProcessFolder() {
         const char* root = std::getenv("TILEWARP_TEST_SCRATCH");
-        const fs::path base = root && *root ? fs::path(root) : fs::temp_directory_path();
+        const fs::path base = root && *root ? fs::path(root) : fs::path(TILEWARP_TEST_SCRATCH_DIR);
         path = base / "tilewarp-tests" / std::to_string(::getpid());
         std::error_code ignored;
         fs::remove_all(path, ignored);

@@ -6,8 +6,8 @@
 
 namespace testing_support {
 
-// The process's own scratch folder: TILEWARP_TEST_SCRATCH (the build's test-scratch folder
-// under ctest) or the system's temporary folder, then "tilewarp-tests" and the process id.
+// The process's own scratch folder: TILEWARP_TEST_SCRATCH, or else the build's test-scratch
+// folder, then "tilewarp-tests" and the process id.
 std::string processScratchFolder();
 
 // A folder of the test's own below it, emptied when asked for.
