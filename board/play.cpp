@@ -35,7 +35,7 @@ void MainWindow::tileClicked(int k) {
     state_.HomeY[state_.TileCount] = rules::saturate16(std::lround(top));
     tile.moveTo(blankX, blankY);
     const unsigned thisMove = ++moveSerial_;
-    platform::doEvents();
+    platform::runPendingEvents();
     services_.sound.playAndWait("slide.wav");
     // A click that ran inside the pending events moved after this one, and its own check
     // has already judged the board as it now stands.

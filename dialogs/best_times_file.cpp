@@ -12,8 +12,7 @@ constexpr int kWholeValue = static_cast<int>(rules::profile_format::kMaxFileByte
 
 TableChange write(const std::string& iniFile, const std::string& bitmapName,
                   rules::TableUpdate update) {
-    return {std::move(update.rows),
-            platform::writePrivateProfileKeys(bitmapName, update.writes, iniFile)};
+    return {std::move(update.rows), platform::writeProfileKeys(bitmapName, update.writes, iniFile)};
 }
 
 }  // namespace
@@ -23,17 +22,17 @@ rules::StoredPlaces readStoredPlaces(const std::string& iniFile, const std::stri
     for (int place = 1; place <= rules::kPlaces; ++place) {
         rules::StoredPlace& stored = places[static_cast<size_t>(place - 1)];
         stored.name = rules::profile_format::cutCodePoints(
-            platform::getPrivateProfileString(bitmapName, rules::nameKey(place), " ", kWholeValue,
-                                              iniFile),
+            platform::readProfileString(bitmapName, rules::nameKey(place), " ", kWholeValue,
+                                        iniFile),
             rules::kLongestStoredName);
-        stored.time = platform::getPrivateProfileInt(bitmapName, rules::timeKey(place), 0, iniFile);
+        stored.time = platform::readProfileInt(bitmapName, rules::timeKey(place), 0, iniFile);
     }
     return places;
 }
 
 bool qualifies(int newTime, const std::string& bitmapName, const std::string& iniFile) {
-    return rules::qualifies(newTime, platform::getPrivateProfileInt(
-                                         bitmapName, rules::timeKey(rules::kPlaces), 0, iniFile));
+    return rules::qualifies(
+        newTime, platform::readProfileInt(bitmapName, rules::timeKey(rules::kPlaces), 0, iniFile));
 }
 
 TableChange insertBestTime(const std::string& iniFile, const std::string& bitmapName, int newTime,

@@ -274,15 +274,14 @@ Update updatedContent(const std::string& section, std::span<const KeyWrite> writ
 
 }  // namespace
 
-int32_t getPrivateProfileInt(const std::string& section, const std::string& key,
-                             int32_t defaultValue, const std::string& file) {
+int32_t readProfileInt(const std::string& section, const std::string& key, int32_t defaultValue,
+                       const std::string& file) {
     const auto value = readValue(section, key, file);
     return value ? format::leadingInt(*value) : defaultValue;
 }
 
-std::string getPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, int size,
-                                    const std::string& file) {
+std::string readProfileString(const std::string& section, const std::string& key,
+                              const std::string& defaultValue, int size, const std::string& file) {
     if (size <= 0) return {};
     const auto value = readValue(section, key, file);
     const std::string_view text =
@@ -321,8 +320,8 @@ std::string WriteResult::reason() const {
     return text;
 }
 
-WriteResult writePrivateProfileKeys(const std::string& section, std::span<const KeyWrite> writes,
-                                    const std::string& file) {
+WriteResult writeProfileKeys(const std::string& section, std::span<const KeyWrite> writes,
+                             const std::string& file) {
     if (file.empty()) return failure(WriteError::NoFile);
     const Target target = writeTarget(file);
     if (!target.refusal) return target.refusal;
@@ -336,10 +335,10 @@ WriteResult writePrivateProfileKeys(const std::string& section, std::span<const 
     return newContent.commit(*update.bytes, update.old);
 }
 
-WriteResult writePrivateProfileString(const std::string& section, const std::string& key,
-                                      const std::string& value, const std::string& file) {
+WriteResult writeProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& file) {
     const KeyWrite write{key, value};
-    return writePrivateProfileKeys(section, std::span<const KeyWrite>(&write, 1), file);
+    return writeProfileKeys(section, std::span<const KeyWrite>(&write, 1), file);
 }
 
 }  // namespace platform

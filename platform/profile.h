@@ -12,14 +12,13 @@ namespace platform {
 
 // The leading decimal number of the key's value ("12abc" gives 12, blank or "abc" 0),
 // or defaultValue when the file, the section or the key is missing.
-int32_t getPrivateProfileInt(const std::string& section, const std::string& key,
-                             int32_t defaultValue, const std::string& file);
+int32_t readProfileInt(const std::string& section, const std::string& key, int32_t defaultValue,
+                       const std::string& file);
 
 // The key's value, or defaultValue (less its trailing blanks) when the key is missing,
 // cut to at most size - 1 bytes, never inside a UTF-8 character.
-std::string getPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, int size,
-                                    const std::string& file);
+std::string readProfileString(const std::string& section, const std::string& key,
+                              const std::string& defaultValue, int size, const std::string& file);
 
 // Why a write left the file as it was.
 enum class WriteError {
@@ -51,17 +50,17 @@ using KeyWrite = rules::profile_format::KeyWrite;
 // Sets the keys of the section in order, creating the file, the section and the keys where
 // missing, as one change of the file: it holds either all of the new values or none of them,
 // whatever fails or whenever the program is killed. The bytes are those that the same writes
-// made one at a time with writePrivateProfileString would leave. Line ends and NUL in the
+// made one at a time with writeProfileString would leave. Line ends and NUL in the
 // names and the values are stored as blanks, so a value cannot add lines. A symbolic link in
 // the file's place is followed and kept. The new content is written to "<file>.new" beside
 // the file (the file a link ends at) and renamed over it; that name is locked while it is
 // written, so two copies of the game write one after the other and a killed write leaves at
 // most that one file, reused by the next write.
-WriteResult writePrivateProfileKeys(const std::string& section, std::span<const KeyWrite> writes,
-                                    const std::string& file);
+WriteResult writeProfileKeys(const std::string& section, std::span<const KeyWrite> writes,
+                             const std::string& file);
 
-// Sets one key; see writePrivateProfileKeys.
-WriteResult writePrivateProfileString(const std::string& section, const std::string& key,
-                                      const std::string& value, const std::string& file);
+// Sets one key; see writeProfileKeys.
+WriteResult writeProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& file);
 
 }  // namespace platform

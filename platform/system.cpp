@@ -81,7 +81,7 @@ std::string ProcExecutablePath::path() const {
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
-void doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void runPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 QTimer* startTimer(QObject* owner, int intervalMs, std::function<void()> onTimer) {
     auto* timer = new QTimer(owner);

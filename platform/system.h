@@ -37,7 +37,7 @@ public:
 };
 
 // Lets the pending events run, then goes on.
-void doEvents();
+void runPendingEvents();
 
 // A timer that calls back every interval for the life of its owner, at whole-interval
 // precision (a coarse timer lets one-second ticks drift by several per cent).

@@ -28,12 +28,12 @@
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using platform::getPrivateProfileInt;
-using platform::getPrivateProfileString;
 using platform::KeyWrite;
+using platform::readProfileInt;
+using platform::readProfileString;
 using platform::WriteError;
-using platform::writePrivateProfileKeys;
-using platform::writePrivateProfileString;
+using platform::writeProfileKeys;
+using platform::writeProfileString;
 using platform::WriteResult;
 
 namespace {
@@ -145,8 +145,8 @@ TEST_F(ProfileTest, ReadsTable) {
         SCOPED_TRACE(c.what);
         fs::remove(file_);
         if (c.content != kNoFile) put(c.content);
-        EXPECT_EQ(getPrivateProfileString(c.section, c.key, kTextDefault, 127, file_), c.text);
-        EXPECT_EQ(getPrivateProfileInt(c.section, c.key, kIntDefault, file_), c.number);
+        EXPECT_EQ(readProfileString(c.section, c.key, kTextDefault, 127, file_), c.text);
+        EXPECT_EQ(readProfileInt(c.section, c.key, kIntDefault, file_), c.number);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(ProfileTest, TextIsCutAtCharacterBoundaries) {
     for (const CutCase& c : kCuts) {
         SCOPED_TRACE(c.what);
         put(c.stored ? "[S]\r\nk=" + *c.stored + "\r\n" : "[S]\r\n");
-        EXPECT_EQ(getPrivateProfileString("S", "k", c.defaultValue, c.size, file_), c.expected);
+        EXPECT_EQ(readProfileString("S", "k", c.defaultValue, c.size, file_), c.expected);
     }
 }
 
@@ -239,27 +239,25 @@ TEST_F(ProfileTest, WritesTable) {
         SCOPED_TRACE(c.what);
         fs::remove(file_);
         if (c.before != kNoFile) put(c.before);
-        EXPECT_TRUE(writePrivateProfileString(c.section, c.key, c.value, file_));
+        EXPECT_TRUE(writeProfileString(c.section, c.key, c.value, file_));
         EXPECT_EQ(bytes(), c.after);
         EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
     }
 }
 
 TEST_F(ProfileTest, PastedNameCannotForgeEntries) {
-    ASSERT_TRUE(
-        writePrivateProfileString("Numbers", "Name1", "Eve\r\n5=1\r\n[Letters]\r\n1=1", file_));
-    EXPECT_EQ(getPrivateProfileInt("Numbers", "5", 0, file_), 0);
-    EXPECT_EQ(getPrivateProfileInt("Letters", "1", 0, file_), 0);
-    EXPECT_EQ(getPrivateProfileString("Numbers", "Name1", " ", 127, file_),
-              "Eve  5=1  [Letters]  1=1");
+    ASSERT_TRUE(writeProfileString("Numbers", "Name1", "Eve\r\n5=1\r\n[Letters]\r\n1=1", file_));
+    EXPECT_EQ(readProfileInt("Numbers", "5", 0, file_), 0);
+    EXPECT_EQ(readProfileInt("Letters", "1", 0, file_), 0);
+    EXPECT_EQ(readProfileString("Numbers", "Name1", " ", 127, file_), "Eve  5=1  [Letters]  1=1");
 }
 
 TEST_F(ProfileTest, SuccessiveWritesBuildTheTable) {
-    ASSERT_TRUE(writePrivateProfileString("Numbers", "1", "150", file_));
-    ASSERT_TRUE(writePrivateProfileString("Numbers", "Name1", "Ann", file_));
-    ASSERT_TRUE(writePrivateProfileString("Letters", "1", "90", file_));
-    ASSERT_TRUE(writePrivateProfileString("Numbers", "2", "200", file_));
-    ASSERT_TRUE(writePrivateProfileString("Numbers", "1", "120", file_));
+    ASSERT_TRUE(writeProfileString("Numbers", "1", "150", file_));
+    ASSERT_TRUE(writeProfileString("Numbers", "Name1", "Ann", file_));
+    ASSERT_TRUE(writeProfileString("Letters", "1", "90", file_));
+    ASSERT_TRUE(writeProfileString("Numbers", "2", "200", file_));
+    ASSERT_TRUE(writeProfileString("Numbers", "1", "120", file_));
     EXPECT_EQ(bytes(), "[Numbers]\r\n1=120\r\nName1=Ann\r\n2=200\r\n[Letters]\r\n1=90\r\n");
 }
 
@@ -269,7 +267,7 @@ TEST_F(ProfileTest, WriteKeepsPermissionsAndLinks) {
     const std::string link = (folder_ / "link.INI").string();
     fs::create_symlink(file_, link);
 
-    ASSERT_TRUE(writePrivateProfileString("S", "k", "2", link));
+    ASSERT_TRUE(writeProfileString("S", "k", "2", link));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(bytes(), "[S]\r\nk=2\r\n");
     EXPECT_EQ(fs::status(file_).permissions(),
@@ -324,9 +322,9 @@ TEST_F(ProfileTest, SeveralKeysAtOnceLeaveTheBytesOfTheSameWritesOneAtATime) {
             put(oneAtATime, c.before);
         }
         for (const KeyWrite& w : c.writes) {
-            ASSERT_TRUE(writePrivateProfileString(c.section, w.key, w.value, oneAtATime));
+            ASSERT_TRUE(writeProfileString(c.section, w.key, w.value, oneAtATime));
         }
-        const WriteResult result = writePrivateProfileKeys(c.section, c.writes, file_);
+        const WriteResult result = writeProfileKeys(c.section, c.writes, file_);
         EXPECT_TRUE(result.ok()) << result.reason();
         EXPECT_EQ(fs::exists(file_), fs::exists(oneAtATime));
         EXPECT_EQ(bytes(), bytesOf(oneAtATime));
@@ -363,12 +361,12 @@ TEST_F(ProfileTest, WritesFollowLinksAndKeepThem) {
         if (c.targetBytes != kNoFile) put(landing.string(), c.targetBytes);
         fs::create_symlink(c.pointsTo, file_);
 
-        const WriteResult result = writePrivateProfileString("S", "k", "2", file_);
+        const WriteResult result = writeProfileString("S", "k", "2", file_);
         EXPECT_TRUE(result.ok()) << result.reason();
         EXPECT_TRUE(fs::is_symlink(file_));
         EXPECT_EQ(fs::read_symlink(file_), c.pointsTo);
         EXPECT_EQ(bytesOf(landing.string()), "[S]\r\nk=2\r\n");
-        EXPECT_EQ(getPrivateProfileInt("S", "k", 0, file_), 2);
+        EXPECT_EQ(readProfileInt("S", "k", 0, file_), 2);
         EXPECT_FALSE(fs::exists(landing.string() + ".new"));
     }
 }
@@ -379,7 +377,7 @@ TEST_F(ProfileTest, ALeftoverTemporaryFileIsTakenOverNotAddedTo) {
     put("[S]\r\nk=1\r\n");
     // What a write killed half way leaves behind.
     put(file_ + ".new", "[S]\r\nk=half");
-    ASSERT_TRUE(writePrivateProfileString("S", "k", "2", file_));
+    ASSERT_TRUE(writeProfileString("S", "k", "2", file_));
     EXPECT_EQ(bytes(), "[S]\r\nk=2\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
 }
@@ -389,7 +387,7 @@ TEST_F(ProfileTest, ATemporaryNameThatIsALinkIsNotFollowed) {
     const std::string elsewhere = (folder_ / "elsewhere").string();
     put(elsewhere, "keep");
     fs::create_symlink(elsewhere, file_ + ".new");
-    EXPECT_FALSE(writePrivateProfileString("S", "k", "2", file_));
+    EXPECT_FALSE(writeProfileString("S", "k", "2", file_));
     EXPECT_EQ(bytes(), "[S]\r\nk=1\r\n");
     EXPECT_EQ(bytesOf(elsewhere), "keep");
 }
@@ -405,7 +403,7 @@ TEST_F(ProfileTest, AWriterWaitsForTheLockOfAnother) {
         ::unlink((file_ + ".new").c_str());
         ::close(held);
     });
-    const WriteResult result = writePrivateProfileString("S", "j", "2", file_);
+    const WriteResult result = writeProfileString("S", "j", "2", file_);
     release.join();
     EXPECT_TRUE(result.ok()) << result.reason();
     EXPECT_EQ(bytes(), "[S]\r\nk=1\r\nj=2\r\n");
@@ -420,7 +418,7 @@ TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
         writers.emplace_back([this, w] {
             for (int i = 0; i < kKeysEach; ++i) {
                 const std::string key = "w" + std::to_string(w) + "k" + std::to_string(i);
-                EXPECT_TRUE(writePrivateProfileString("S", key, std::to_string(i + 1), file_));
+                EXPECT_TRUE(writeProfileString("S", key, std::to_string(i + 1), file_));
             }
         });
     }
@@ -428,7 +426,7 @@ TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
     for (int w = 0; w < kWriters; ++w) {
         for (int i = 0; i < kKeysEach; ++i) {
             const std::string key = "w" + std::to_string(w) + "k" + std::to_string(i);
-            EXPECT_EQ(getPrivateProfileInt("S", key, 0, file_), i + 1) << key;
+            EXPECT_EQ(readProfileInt("S", key, 0, file_), i + 1) << key;
         }
     }
     EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
@@ -436,10 +434,10 @@ TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
 
 TEST_F(ProfileTest, EnormousLineWithinTheBoundIsRead) {
     put("[S]\r\nlong=" + std::string(900 * 1024, 'x') + "\r\nk=5\r\n");
-    EXPECT_EQ(getPrivateProfileInt("S", "k", 0, file_), 5);
-    EXPECT_EQ(getPrivateProfileString("S", "long", "", 4, file_), "xxx");
-    EXPECT_TRUE(writePrivateProfileString("S", "k", "6", file_));
-    EXPECT_EQ(getPrivateProfileInt("S", "k", 0, file_), 6);
+    EXPECT_EQ(readProfileInt("S", "k", 0, file_), 5);
+    EXPECT_EQ(readProfileString("S", "long", "", 4, file_), "xxx");
+    EXPECT_TRUE(writeProfileString("S", "k", "6", file_));
+    EXPECT_EQ(readProfileInt("S", "k", 0, file_), 6);
 }
 
 // --- Writes that must fail and leave everything as it was ---------------------------------
@@ -470,7 +468,7 @@ protected:
         std::vector<KeyWrite> writes;
         if (withAnotherKey) writes.push_back(KeyWrite{"other", "1"});
         writes.push_back(KeyWrite{c.key, c.value});
-        const WriteResult result = writePrivateProfileKeys(c.section, writes, file);
+        const WriteResult result = writeProfileKeys(c.section, writes, file);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(result.reason(), c.reason);
@@ -482,8 +480,8 @@ protected:
             EXPECT_EQ(entries(), listing);
         }
         // Reads of such a file give the defaults, or the untouched old value.
-        EXPECT_NE(getPrivateProfileInt(c.section, c.key, kIntDefault, file), 2);
-        EXPECT_NE(getPrivateProfileInt(c.section, "other", kIntDefault, file), 1);
+        EXPECT_NE(readProfileInt(c.section, c.key, kIntDefault, file), 2);
+        EXPECT_NE(readProfileInt(c.section, "other", kIntDefault, file), 1);
     }
 };
 
@@ -563,17 +561,17 @@ TEST_F(RefusedWriteTest, Table) {
 }
 
 TEST_F(ProfileTest, WriteWithNoFileNamedIsRefused) {
-    const WriteResult result = writePrivateProfileString("S", "k", "1", "");
+    const WriteResult result = writeProfileString("S", "k", "1", "");
     EXPECT_EQ(result.error, WriteError::NoFile);
     EXPECT_FALSE(fs::exists(".new"));
 }
 
 TEST_F(ProfileTest, UnreadableFilesGiveDefaults) {
     put("[S]\r\nk=1\0"s);
-    EXPECT_EQ(getPrivateProfileInt("S", "k", kIntDefault, file_), kIntDefault);
-    EXPECT_EQ(getPrivateProfileString("S", "k", kTextDefault, 127, file_), kTextDefault);
+    EXPECT_EQ(readProfileInt("S", "k", kIntDefault, file_), kIntDefault);
+    EXPECT_EQ(readProfileString("S", "k", kTextDefault, 127, file_), kTextDefault);
     put("[S]\r\nk=1\r\n" + std::string(2 * 1024 * 1024, 'x'));
-    EXPECT_EQ(getPrivateProfileInt("S", "k", kIntDefault, file_), kIntDefault);
+    EXPECT_EQ(readProfileInt("S", "k", kIntDefault, file_), kIntDefault);
 }
 
 // A disk that fills half way through the write: a file size limit makes write() fail after
@@ -591,8 +589,7 @@ TEST_F(ProfileTest, WriteFailingHalfWayLeavesTheOldFile) {
     small.rlim_cur = 64;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    const WriteResult written =
-        writePrivateProfileString("S", "Name1", std::string(500, 'n'), file_);
+    const WriteResult written = writeProfileString("S", "Name1", std::string(500, 'n'), file_);
 
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::sigaction(SIGXFSZ, &previous, nullptr);
