@@ -14,6 +14,7 @@
 // first, so the last iteration tends to meet the goal early.
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 #include "solver/heuristic.h"
@@ -58,7 +59,11 @@ private:
         const H& h = H::instance();
         for (int w = 0; w < kWays; ++w) {
             const auto& lk = h.lookup(w);
-            for (int s = 0; s < kPatterns; ++s) table[w][s] = lk.slots[s].table;
+            // The unrolled loop takes ways 1 and 3 as the transposed ones.
+            for (int s = 0; s < kPatterns; ++s) {
+                table[w][s] = lk.slots[s].table;
+                if (lk.slots[s].transposed != (w % 2 == 1)) std::abort();
+            }
             for (int tile = 1; tile < 16; ++tile) {
                 const int s = lk.slotOfTile[tile];
                 slot[w][tile] = static_cast<std::uint8_t>(s);
@@ -219,10 +224,17 @@ private:
         int kept = 0;
         for (int k = 0; k < count; ++k) {
             Child& c = child[k];
-            const int best = std::max(std::max(readChild<0>(c), readChild<1>(c)),
-                                      std::max(readChild<2>(c), readChild<3>(c)));
+            // One way over the limit prunes the child: the others are not read then.
+            const int room = (limit - c.manhattan) / 2;
+            int best = readChild<0>(c);
+            if (best > room) continue;
+            best = std::max(best, readChild<1>(c));
+            if (best > room) continue;
+            best = std::max(best, readChild<2>(c));
+            if (best > room) continue;
+            best = std::max(best, readChild<3>(c));
+            if (best > room) continue;
             c.bound = c.manhattan + 2 * best;
-            if (c.bound > limit) continue;
             // Smallest bound first: in the last iteration the goal is more often that way.
             int j = kept++;
             for (; j > 0 && child[order[j - 1]].bound > c.bound; --j) order[j] = order[j - 1];
