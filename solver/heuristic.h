@@ -54,21 +54,24 @@ struct Geometry {
 
 // One way of reading a partition's tables: on the board itself or on its transpose (the
 // mirror in the main diagonal, which keeps the goal). The two give different bounds from the
-// same tables, and the larger one counts.
+// same tables, and the larger one counts. Each slot is read on the board or on its transpose
+// by itself, so a partition may hold a pattern and its transpose from one table.
 template <int N, int Patterns>
 struct Lookup {
     struct Slot {
         const std::uint8_t* table;
         int size;
+        bool transposed;
         std::array<std::uint8_t, pdb::kMaxPatternTiles> tiles;    // tiles whose cells are read
         std::array<std::uint32_t, pdb::kMaxPatternTiles> weight;  // of each index digit
     };
     std::array<Slot, Patterns> slots{};
     std::array<std::uint8_t, N * N> slotOfTile{};
     std::array<std::uint8_t, N * N> orderOfTile{};  // within its slot
-    bool transposed = false;
 
-    int mapped(int cell) const { return transposed ? Geometry<N>::transposeCell(cell) : cell; }
+    int mapped(int slot, int cell) const {
+        return slots[slot].transposed ? Geometry<N>::transposeCell(cell) : cell;
+    }
 
     // The slot's index once `tile` slides from `from` to `to`, from the index before: a move
     // changes the tile's own digit by the distance moved less the earlier pattern tiles it
@@ -76,17 +79,18 @@ struct Lookup {
     // Only a move by a whole row passes any cells. `board` is the board before the move.
     std::uint32_t movedIndex(std::uint32_t index, int tile, int from, int to,
                              const std::uint8_t* board) const {
-        const Slot& s = slots[slotOfTile[tile]];
+        const int slot = slotOfTile[tile];
+        const Slot& s = slots[slot];
         const int order = orderOfTile[tile];
-        const int a = mapped(from);
-        const int b = mapped(to);
+        const int a = mapped(slot, from);
+        const int b = mapped(slot, to);
         auto result =
             static_cast<std::int64_t>(index) + static_cast<std::int64_t>(b - a) * s.weight[order];
         if (b - a == 1 || a - b == 1) return static_cast<std::uint32_t>(result);
         const int sign = b > a ? 1 : -1;
         for (int x = std::min(a, b) + 1; x < std::max(a, b); ++x) {
-            const int other = board[mapped(x)];
-            if (other == 0 || slotOfTile[other] != slotOfTile[tile]) continue;
+            const int other = board[mapped(slot, x)];
+            if (other == 0 || slotOfTile[other] != slot) continue;
             const int j = orderOfTile[other];
             result += j < order ? -sign * static_cast<std::int64_t>(s.weight[order])
                                 : sign * static_cast<std::int64_t>(s.weight[j]);
@@ -99,7 +103,7 @@ struct Lookup {
         std::uint8_t cell[pdb::kMaxPatternTiles];
         for (int i = 0; i < s.size; ++i) {
             const int c = pos[s.tiles[i]];
-            cell[i] = static_cast<std::uint8_t>(transposed ? Geometry<N>::transposeCell(c) : c);
+            cell[i] = static_cast<std::uint8_t>(mapped(slot, c));
         }
         return pdb::placementIndex(cell, s.size, N * N);
     }
@@ -183,18 +187,18 @@ public:
 
 private:
     Heuristic() {
-        const int first = N == 4 ? 0 : 6;
+        static_assert(partitionsOf().size() * 2 == kLookups);
         int l = 0;
-        for (int partition = 0; partition < kLookups / 2; ++partition)
-            for (bool transposed : {false, true}) {
+        for (const pdb::Partition& partition : partitionsOf())
+            for (bool transposedWay : {false, true}) {
                 LookupN& lk = lookups_[l++];
-                lk.transposed = transposed;
                 for (int s = 0; s < kPatterns; ++s) {
-                    const int index = first + partition * kPatterns + s;
-                    const pdb::Pattern& p = pdb::kAllPatterns[index];
+                    const pdb::Slot& spec = partition.slot[s];
+                    const pdb::Pattern& p = pdb::kAllPatterns[spec.table];
                     auto& slot = lk.slots[s];
-                    slot.table = patternTable(index);
+                    slot.table = patternTable(spec.table);
                     slot.size = p.size;
+                    slot.transposed = spec.transposed != transposedWay;
                     for (int i = 0; i < p.size; ++i) {
                         std::uint32_t w = 1;
                         for (int m = i + 1; m < p.size; ++m)
@@ -205,13 +209,20 @@ private:
                         // Reading pattern tile t on the transposed board means reading the
                         // tile whose home is t's home transposed, at its transposed cell.
                         const int tile =
-                            transposed ? Geometry<N>::transposeTile(p.tiles[i]) : p.tiles[i];
+                            slot.transposed ? Geometry<N>::transposeTile(p.tiles[i]) : p.tiles[i];
                         slot.tiles[i] = static_cast<std::uint8_t>(tile);
                         lk.slotOfTile[tile] = static_cast<std::uint8_t>(s);
                         lk.orderOfTile[tile] = static_cast<std::uint8_t>(i);
                     }
                 }
             }
+    }
+
+    static constexpr const auto& partitionsOf() {
+        if constexpr (N == 4)
+            return pdb::kPartitions4;
+        else
+            return pdb::kPartitions5;
     }
 
     std::array<LookupN, kLookups> lookups_{};

@@ -31,9 +31,11 @@ SearchResult shortestFour(const std::vector<int>& cells, const StopRule& stop);
 int lowerBound(const std::vector<int>& cells);
 
 // Weighted A*: f = g + weight * h, solutions no longer than `shorterThan - 1` moves, at most
-// `maxNodes` nodes kept.
+// `maxNodes` nodes kept, at most `expansionsLeft` nodes expanded (counted down). A count
+// rather than a clock, so the same arrangement gets the same answer on any machine.
 SearchResult weightedSearch(const std::vector<int>& cells, double weight, int shorterThan,
-                            std::size_t maxNodes, const StopRule& stop);
+                            std::size_t maxNodes, const StopRule& stop,
+                            std::size_t& expansionsLeft);
 
 // Places the tiles a few at a time, row and column by row and column, each group by a small
 // breadth-first search: always succeeds in a few milliseconds, though the solution is long.

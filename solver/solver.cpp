@@ -2,6 +2,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <array>
 
 #include "solver/search.h"
 
@@ -14,8 +15,15 @@ using detail::StopRule;
 
 // 5 x 5 searches stop here at the latest: the answer is on screen quickly whatever the budget.
 constexpr std::chrono::milliseconds kFiveLimit{150};
-// Nodes a weighted search may keep (about 50 bytes each).
+// Nodes a weighted search may keep (about 100 bytes each).
 constexpr std::size_t kMaxNodes = 1'500'000;
+// The work of a 5 x 5 solve: the weights tried in turn, each asked for a shorter solution
+// than the best yet, and the expansions they share, which end a solve in well under
+// kFiveLimit here. The limit then only stops a solve on a much slower or busier machine.
+constexpr std::array kFiveWeights{3.0, 2.0, 1.6, 1.4, 1.3, 1.2, 1.1};
+constexpr std::size_t kFiveExpansions = 150'000;
+// The 4 x 4 stand-in when the budget ran out: its 20 ms are rarely all used.
+constexpr std::size_t kQuickExpansions = 100'000;
 
 bool isSolvable(const std::vector<int>& cells, int n) {
     int inversions = 0;
@@ -44,7 +52,9 @@ std::vector<int> quickSolution(const std::vector<int>& cells, const std::atomic<
     rule.cancel = cancel;
     rule.deadline = Clock::now() + std::chrono::milliseconds{20};
     if (!rule.cancelled()) {
-        detail::SearchResult r = detail::weightedSearch(cells, 2.0, 1000, 200'000, rule);
+        std::size_t expansions = kQuickExpansions;
+        detail::SearchResult r =
+            detail::weightedSearch(cells, 2.0, 1000, 200'000, rule, expansions);
         if (r.found) return r.tiles;
     }
     return detail::stagedSolve(cells);
@@ -73,9 +83,11 @@ Solution solveFive(const std::vector<int>& cells, Clock::time_point start,
     const auto limit = budget.count() > 0 ? std::min(budget, kFiveLimit) : kFiveLimit;
     const StopRule rule = stopRule(start, limit, cancel);
     int best = 1 << 20;
-    for (double weight : {3.0, 2.0, 1.6, 1.4, 1.3, 1.2, 1.1}) {
-        if (rule.due() || best == s.lowerBound) break;
-        detail::SearchResult r = detail::weightedSearch(cells, weight, best, kMaxNodes, rule);
+    std::size_t expansions = kFiveExpansions;
+    for (double weight : kFiveWeights) {
+        if (rule.due() || best == s.lowerBound || expansions == 0) break;
+        detail::SearchResult r =
+            detail::weightedSearch(cells, weight, best, kMaxNodes, rule, expansions);
         if (r.found) {
             s.tiles = std::move(r.tiles);
             best = static_cast<int>(s.tiles.size());

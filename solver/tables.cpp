@@ -32,15 +32,10 @@ const std::uint8_t* patternTable(int index) {
 
 namespace {
 
-struct TableRange {
-    int first;
-    int last;  // one past
-};
-
-TableRange rangeOf(int n) { return n == 4 ? TableRange{0, 6} : TableRange{6, 11}; }
+pdb::TableRange rangeOf(int n) { return n == 4 ? pdb::kTables4 : pdb::kTables5; }
 
 void touchPages(int n) {
-    const TableRange r = rangeOf(n);
+    const pdb::TableRange r = rangeOf(n);
     const std::uint8_t* begin = detail::patternTable(r.first);
     const std::uint8_t* end = detail::patternTable(r.last);
     // Reading one byte a page brings the whole table in; volatile keeps the reads.
@@ -60,7 +55,7 @@ void prepareTables(int n) {
 }
 
 std::size_t tableBytes(int n) {
-    const TableRange r = rangeOf(n);
+    const pdb::TableRange r = rangeOf(n);
     return pdb::tableOffset(r.last) - pdb::tableOffset(r.first);
 }
 

@@ -58,16 +58,20 @@ class WeightedSearch {
     };
 
 public:
-    WeightedSearch(double weight, int shorterThan, std::size_t maxNodes, const StopRule& stop)
+    WeightedSearch(double weight, int shorterThan, std::size_t maxNodes, const StopRule& stop,
+                   std::size_t& expansionsLeft)
         : h_(H::instance()),
           weight100_(static_cast<int>(std::lround(weight * 100))),
           shorterThan_(shorterThan),
-          maxNodes_(std::min<std::size_t>(maxNodes, (1u << 24) - 1)),
-          stop_(stop) {
+          // Each expansion keeps at most three new nodes: a table for more is cleared for
+          // nothing, and clearing it is much of a short search's time.
+          maxNodes_(std::min({maxNodes, std::size_t{(1u << 24) - 1}, 3 * expansionsLeft + 1})),
+          stop_(stop),
+          expansionsLeft_(expansionsLeft) {
         std::size_t capacity = 1024;
         while (capacity < 2 * maxNodes_) capacity *= 2;
         slots_.assign(capacity, -1);
-        nodes_.reserve(std::min<std::size_t>(maxNodes_, 1u << 16));
+        nodes_.reserve(maxNodes_);  // no copies as it grows; pages come in as used
     }
 
     SearchResult run(const std::vector<int>& cells) {
@@ -83,7 +87,8 @@ public:
         if (start.value.manhattan == 0) return SearchResult{{}, true};
         insert(start);
         std::size_t expansions = 0;
-        while (!open_.empty()) {
+        while (!open_.empty() && expansionsLeft_ > 0) {
+            --expansionsLeft_;
             if ((++expansions & 0xFF) == 0 && stop_.due()) break;
             const auto index = static_cast<std::int32_t>(open_.top() & 0xFFFFFF);
             open_.pop();
@@ -163,6 +168,7 @@ private:
     int shorterThan_;
     std::size_t maxNodes_;
     const StopRule& stop_;
+    std::size_t& expansionsLeft_;
     std::vector<Node> nodes_;
     std::vector<std::int32_t> slots_;
     std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> open_;
@@ -182,10 +188,11 @@ int lowerBound(const std::vector<int>& cells) {
 }
 
 SearchResult weightedSearch(const std::vector<int>& cells, double weight, int shorterThan,
-                            std::size_t maxNodes, const StopRule& stop) {
+                            std::size_t maxNodes, const StopRule& stop,
+                            std::size_t& expansionsLeft) {
     if (cells.size() == 16)
-        return WeightedSearch<4>(weight, shorterThan, maxNodes, stop).run(cells);
-    return WeightedSearch<5>(weight, shorterThan, maxNodes, stop).run(cells);
+        return WeightedSearch<4>(weight, shorterThan, maxNodes, stop, expansionsLeft).run(cells);
+    return WeightedSearch<5>(weight, shorterThan, maxNodes, stop, expansionsLeft).run(cells);
 }
 
 }  // namespace solver::detail
