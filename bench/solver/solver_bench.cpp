@@ -8,36 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "rules/scramble.h"
 #include "solver/solver.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The game's 4 x 4 start table (pixel cells, 100 pixels a cell): entry k goes to tile
-// (start + k) mod 15, for each start 0 to 14; the blank is left bottom-right.
-constexpr std::array<std::array<int, 2>, 15> kStartTable4x4{{{100, 200},
-                                                             {0, 100},
-                                                             {200, 300},
-                                                             {100, 300},
-                                                             {300, 200},
-                                                             {0, 0},
-                                                             {0, 300},
-                                                             {200, 200},
-                                                             {200, 0},
-                                                             {100, 100},
-                                                             {300, 0},
-                                                             {300, 100},
-                                                             {100, 0},
-                                                             {200, 100},
-                                                             {0, 200}}};
-
+// The game's 4 x 4 start arrangement of a start index: entry k of the start table goes to
+// tile (start + k) mod 15; the blank is left bottom-right.
 std::vector<int> gameStart(int start) {
     std::vector<int> cells(16, 0);
-    for (int k = 0; k < 15; ++k) {
-        const int tileIndex = (start + k) % 15;
-        const int cell = kStartTable4x4[k][1] / 100 * 4 + kStartTable4x4[k][0] / 100;
-        cells[cell] = tileIndex + 1;
+    for (size_t k = 0; k < rules::kStartTable4x4.size(); ++k) {
+        const int tileIndex = (start + static_cast<int>(k)) % rules::kTilesFourByFour;
+        const rules::PixelCell at = rules::kStartTable4x4[k];
+        cells[static_cast<size_t>(at.y / 100 * 4 + at.x / 100)] = tileIndex + 1;
     }
     return cells;
 }
