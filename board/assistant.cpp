@@ -1,10 +1,15 @@
-// Hint and Solve, with the solver run on threads of their own.
+// Hint and Solve, with the solver run on a thread of its own.
 #include "board/assistant.h"
 
 #include <QMetaObject>
 #include <algorithm>
 #include <cassert>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <utility>
+
+#include "platform/system.h"
 
 namespace board {
 
@@ -27,11 +32,39 @@ bool isSolved(const std::vector<int>& cells) {
 
 }  // namespace
 
-// One search for the solution of one arrangement, on a thread of its own.
+// One search for the solution of one arrangement.
 struct Assistant::Search {
     std::vector<int> cells;
     std::atomic<bool> cancel{false};
+};
+
+// The thread that runs the searches one after the other, each answer posted to the assistant.
+struct Assistant::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::shared_ptr<Search>> queue;
+    bool quit = false;
     std::thread thread;
+
+    void serve(Assistant* owner) {
+        for (;;) {
+            std::shared_ptr<Search> search;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return quit || !queue.empty(); });
+                if (quit) return;
+                search = std::move(queue.front());
+                queue.pop_front();
+            }
+            solver::Solution solution;
+            // A search given up before it began needs no answer beyond its end.
+            if (!search->cancel)
+                solution = solver::solve(search->cells, solver::kHintBudget, &search->cancel);
+            QMetaObject::invokeMethod(
+                owner, [owner, search, solution] { owner->searchFinished(search, solution); },
+                Qt::QueuedConnection);
+        }
+    }
 };
 
 Assistant::Assistant(AssistantBoard board, QObject* parent)
@@ -44,10 +77,16 @@ Assistant::Assistant(AssistantBoard board, QObject* parent)
 }
 
 Assistant::~Assistant() {
+    if (!worker_) return;
     for (auto& search : searches_) search->cancel = true;
-    // Each search returns promptly once cancelled; its answer, posted to this object, is
-    // dropped with it.
-    for (auto& search : searches_) search->thread.join();
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->quit = true;
+    }
+    worker_->wake.notify_one();
+    // A search returns promptly once cancelled; an answer posted to this object is dropped
+    // with it.
+    worker_->thread.join();
 }
 
 void Assistant::hint() {
@@ -98,28 +137,29 @@ void Assistant::startSearch(const std::vector<int>& cells) {
         if (search->cells == cells && !search->cancel) return;  // its answer is on its way
         search->cancel = true;                                  // an arrangement of the past
     }
-    auto search = std::make_unique<Search>();
+    auto search = std::make_shared<Search>();
     search->cells = cells;
-    Search* raw = search.get();
-    search->thread = std::thread([this, raw] {
-        solver::Solution solution = solver::solve(raw->cells, solver::kHintBudget, &raw->cancel);
-        QMetaObject::invokeMethod(
-            this, [this, raw, s = std::move(solution)]() mutable { searchFinished(raw, s); },
-            Qt::QueuedConnection);
-    });
-    searches_.push_back(std::move(search));
+    searches_.push_back(search);
+    if (!worker_) {
+        platform::returnLargeBlocksWhenFreed();
+        worker_ = std::make_unique<Worker>();
+        worker_->thread = std::thread([worker = worker_.get(), this] { worker->serve(this); });
+    }
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->queue.push_back(std::move(search));
+    }
+    worker_->wake.notify_one();
 }
 
-void Assistant::searchFinished(Search* search, solver::Solution solution) {
-    const auto it = std::find_if(searches_.begin(), searches_.end(),
-                                 [search](const auto& s) { return s.get() == search; });
+void Assistant::searchFinished(const std::shared_ptr<Search>& search,
+                               const solver::Solution& solution) {
+    const auto it = std::find(searches_.begin(), searches_.end(), search);
     if (it == searches_.end()) return;
-    search->thread.join();
-    const bool current = !search->cancel && search->cells == board_.arrangement();
-    if (current) keepPlan(search->cells, solution.tiles);
     searches_.erase(it);
     // An answer for an arrangement that has changed meanwhile is dropped.
-    if (!current) return;
+    if (search->cancel || search->cells != board_.arrangement()) return;
+    keepPlan(search->cells, solution.tiles);
     const Want want = std::exchange(waiting_, Want::Nothing);
     if (want != Want::Nothing && (want != Want::Solve || solving_)) act(want);
 }

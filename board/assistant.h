@@ -1,12 +1,11 @@
 // Hint and Solve: the next move of a shortest (4 x 4) or short (5 x 5) solution, searched for
-// off the interface thread, shown by blinking its tile, or played move after move.
+// on a thread of its own, shown by blinking its tile, or played move after move.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
 #include <atomic>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -55,12 +54,13 @@ public:
 
 private:
     struct Search;
+    struct Worker;
     enum class Want { Nothing, Hint, Solve };
 
     std::optional<int> plannedMove(const std::vector<int>& cells) const;
     void act(Want want);
     void startSearch(const std::vector<int>& cells);
-    void searchFinished(Search* search, solver::Solution solution);
+    void searchFinished(const std::shared_ptr<Search>& search, const solver::Solution& solution);
     void keepPlan(const std::vector<int>& start, const std::vector<int>& tiles);
     void blink(int tileNumber);
     void blinkStep();
@@ -71,7 +71,11 @@ private:
     // The plan: the arrangement before each of its moves, and the tile that move slides.
     std::vector<std::vector<int>> planStates_;
     std::vector<int> planTiles_;
-    std::list<std::unique_ptr<Search>> searches_;
+    // The searches asked for and not yet answered, the latest last.
+    std::vector<std::shared_ptr<Search>> searches_;
+    // One thread for every search, started at the first: a thread of its own for each would
+    // leave each one's freed memory in an arena of its own.
+    std::unique_ptr<Worker> worker_;
     Want waiting_ = Want::Nothing;
     bool solving_ = false;
     bool used_ = false;

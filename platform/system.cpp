@@ -1,6 +1,7 @@
 // The real system services, and the few system calls the game makes directly.
 #include "platform/system.h"
 
+#include <malloc.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +80,11 @@ std::string ProcExecutablePath::path() const {
     const auto target = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) return target.string();
     return QCoreApplication::applicationFilePath().toStdString();
+}
+
+void returnLargeBlocksWhenFreed() {
+    // A fixed threshold: the allocator would otherwise raise it after each large free.
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 void runPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -36,6 +36,11 @@ public:
     std::string path() const override;
 };
 
+// From now on, blocks of a megabyte or more go back to the system as soon as they are freed.
+// Otherwise the allocator keeps them for reuse, and each search for a hint leaves up to its
+// peak of many megabytes resident for good.
+void returnLargeBlocksWhenFreed();
+
 // Lets the pending events run, then goes on.
 void runPendingEvents();
 

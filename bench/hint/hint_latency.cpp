@@ -74,27 +74,34 @@ int main(int argc, char** argv) {
     platform::applyClassicLook(app);
     std::vector<double> four;
     std::vector<double> five;
-    {
+    // The first hint of a session loads its board's tables on the way; the 5 x 5 session
+    // comes first, as the 4 x 4 one would find the tables' code already in memory.
+    for (const bool fourByFour : {false, true}) {
         GameFixture game;
         game.start(0);
+        if (!fourByFour) toFiveByFive(game, 1);
         const double before = residentMiB();
         const double first = hintMs(game);
-        std::printf("first hint of the session (tables loaded on the way): %.1f ms\n", first);
-        std::printf("resident memory: %.1f MiB before the first hint, %.1f MiB after\n", before,
-                    residentMiB());
+        std::printf(
+            "%s: first hint of the session %.1f ms; resident memory %.1f MiB before it, "
+            "%.1f MiB after\n",
+            fourByFour ? "4 x 4" : "5 x 5", first, before, residentMiB());
     }
+    // One window for all that follows, as a player's session is.
+    GameFixture game;
+    game.start(0);
     for (int start = 0; start < 15; ++start) {
-        GameFixture game;
-        game.start(start);
+        game.random.draws.push_back(testing_support::drawForStartIndex(start, true));
+        game.confirmNextNotice();
+        testing_support::clickWidget(game.form->resetButton());
         four.push_back(hintMs(game));
     }
+    std::printf("resident memory after the 4 x 4 hints: %.1f MiB\n", residentMiB());
     for (int start = 1; start < 24; start += 2) {
-        GameFixture game;
-        game.start(0);
         toFiveByFive(game, start);
         five.push_back(hintMs(game));
     }
-    std::printf("resident memory after 5 x 5 hints: %.1f MiB\n", residentMiB());
+    std::printf("resident memory after the 5 x 5 hints: %.1f MiB\n", residentMiB());
     report("4 x 4, every fixed start", four);
     report("5 x 5, every fixed start", five);
     return 0;
