@@ -60,6 +60,9 @@ public:
     std::string secondsText() const override;
     void clearTileDrawings() override;
 
+    // The board as a screen reader hears it: how many tiles stand on their home cells.
+    QString readerDescription() const override;
+
     // The handlers of the window's events.
     void tileClicked(int index);
     void clockTick();
@@ -76,6 +79,9 @@ public:
 protected:
     void load() override;
     void paintEvent(QPaintEvent* event) override;
+    // The arrow keys slide tiles, wherever the focus is but in a clock box.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -84,7 +90,11 @@ private:
     void scramble();
     // The tiles' positions, tile k at k, in the given storage.
     std::span<const rules::TilePosition> tilePositions(
-        std::array<rules::TilePosition, rules::kMostTiles>& positions);
+        std::array<rules::TilePosition, rules::kMostTiles>& positions) const;
+    // Clicks the tile that the arrow key slides into the blank, if any; false for other keys.
+    bool slideByKey(int key);
+    // The tile on the cell, or -1 when the blank is there.
+    int tileOnCell(rules::BoardCell cell) const;
     bool checkSolved();
     void announceSolution();
 
