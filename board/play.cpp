@@ -1,5 +1,4 @@
 // Play on the main window: tile clicks and arrow keys, the clock, new games and Reset Puzzle.
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <array>
@@ -86,7 +85,7 @@ int MainWindow::tileOnCell(rules::BoardCell cell) const {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // A clock box passes on the arrows it has no use for (Up, Down): they stay its own.
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = focusWidget();
     const bool inClockBox = focus == minutesBox_ || focus == secondsBox_;
     if (inClockBox || !slideByKey(event->key())) platform::Form::keyPressEvent(event);
 }
