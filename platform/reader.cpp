@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kReaderName = "tilewarpReaderName";
 
+ReaderListener changeListener = nullptr;
+
 // A tile reads as a button named by its face, described by its cell; pressing it clicks it.
 class TileAccessible : public QAccessibleWidget {
 public:
@@ -96,9 +98,15 @@ void nameForReaders(QWidget& widget, const QString& name) {
 }
 
 void tellReaders(QObject* object, QAccessible::Event change) {
-    if (!QAccessible::isActive()) return;
+    if (!changeListener && !QAccessible::isActive()) return;
     QAccessibleEvent event(object, change);
-    QAccessible::updateAccessibility(&event);
+    if (changeListener) {
+        changeListener(&event);
+    } else {
+        QAccessible::updateAccessibility(&event);
+    }
 }
+
+void listenToReaderChanges(ReaderListener listener) { changeListener = listener; }
 
 }  // namespace platform

@@ -21,4 +21,10 @@ void nameForReaders(QWidget& widget, const QString& name);
 // Tells a listening reader that something of the object changed; nothing when none listens.
 void tellReaders(QObject* object, QAccessible::Event change);
 
+// Sends every change to `listener` in place of Qt's accessibility, whether or not a reader is
+// on (a platform without one, as the offscreen one of the tests, drops them all); nullptr
+// gives them back to Qt.
+using ReaderListener = void (*)(QAccessibleEvent* change);
+void listenToReaderChanges(ReaderListener listener);
+
 }  // namespace platform

@@ -69,44 +69,43 @@ TEST_P(ArrowKey, SlidesTheTileOnTheOppositeSideOfTheBlankAsAClickDoes) {
         EXPECT_TRUE(game.sound.played.empty());
         return;
     }
-    const int tile = before[static_cast<size_t>(c.slid->row * (c.fourByFour ? 4 : 5) +
-                                                c.slid->column)];
+    const int tile =
+        before[static_cast<size_t>(c.slid->row * (c.fourByFour ? 4 : 5) + c.slid->column)];
     EXPECT_EQ(game.tileAt(c.blank.column, c.blank.row), tile);
     EXPECT_EQ(game.blankCell(), std::make_pair(c.slid->column, c.slid->row));
     EXPECT_EQ(game.state.Running, 1) << "a key move starts the clock";
     EXPECT_EQ(game.sound.played, Strings{"slide.wav"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BlankPlaces, ArrowKey,
-    ::testing::Values(
-        // 4 x 4: the bottom-right corner, where the blank is dealt.
-        KeyCase{"corner4_left", true, {3, 3}, Qt::Key_Left, std::nullopt},
-        KeyCase{"corner4_right", true, {3, 3}, Qt::Key_Right, Cell{2, 3}},
-        KeyCase{"corner4_up", true, {3, 3}, Qt::Key_Up, std::nullopt},
-        KeyCase{"corner4_down", true, {3, 3}, Qt::Key_Down, Cell{3, 2}},
-        // The top-left corner.
-        KeyCase{"topleft4_left", true, {0, 0}, Qt::Key_Left, Cell{1, 0}},
-        KeyCase{"topleft4_right", true, {0, 0}, Qt::Key_Right, std::nullopt},
-        KeyCase{"topleft4_up", true, {0, 0}, Qt::Key_Up, Cell{0, 1}},
-        KeyCase{"topleft4_down", true, {0, 0}, Qt::Key_Down, std::nullopt},
-        // The left edge and the middle.
-        KeyCase{"leftedge4_right", true, {0, 2}, Qt::Key_Right, std::nullopt},
-        KeyCase{"leftedge4_down", true, {0, 2}, Qt::Key_Down, Cell{0, 1}},
-        KeyCase{"middle4_left", true, {1, 1}, Qt::Key_Left, Cell{2, 1}},
-        KeyCase{"middle4_right", true, {1, 1}, Qt::Key_Right, Cell{0, 1}},
-        KeyCase{"middle4_up", true, {1, 1}, Qt::Key_Up, Cell{1, 2}},
-        KeyCase{"middle4_down", true, {1, 1}, Qt::Key_Down, Cell{1, 0}},
-        // 5 x 5: the corner, the top edge and the middle.
-        KeyCase{"corner5_left", false, {4, 4}, Qt::Key_Left, std::nullopt},
-        KeyCase{"corner5_right", false, {4, 4}, Qt::Key_Right, Cell{3, 4}},
-        KeyCase{"corner5_up", false, {4, 4}, Qt::Key_Up, std::nullopt},
-        KeyCase{"corner5_down", false, {4, 4}, Qt::Key_Down, Cell{4, 3}},
-        KeyCase{"top5_up", false, {2, 0}, Qt::Key_Up, Cell{2, 1}},
-        KeyCase{"top5_down", false, {2, 0}, Qt::Key_Down, std::nullopt},
-        KeyCase{"middle5_left", false, {2, 2}, Qt::Key_Left, Cell{3, 2}},
-        KeyCase{"middle5_up", false, {2, 2}, Qt::Key_Up, Cell{2, 3}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(BlankPlaces, ArrowKey,
+                         ::testing::Values(
+                             // 4 x 4: the bottom-right corner, where the blank is dealt.
+                             KeyCase{"corner4_left", true, {3, 3}, Qt::Key_Left, std::nullopt},
+                             KeyCase{"corner4_right", true, {3, 3}, Qt::Key_Right, Cell{2, 3}},
+                             KeyCase{"corner4_up", true, {3, 3}, Qt::Key_Up, std::nullopt},
+                             KeyCase{"corner4_down", true, {3, 3}, Qt::Key_Down, Cell{3, 2}},
+                             // The top-left corner.
+                             KeyCase{"topleft4_left", true, {0, 0}, Qt::Key_Left, Cell{1, 0}},
+                             KeyCase{"topleft4_right", true, {0, 0}, Qt::Key_Right, std::nullopt},
+                             KeyCase{"topleft4_up", true, {0, 0}, Qt::Key_Up, Cell{0, 1}},
+                             KeyCase{"topleft4_down", true, {0, 0}, Qt::Key_Down, std::nullopt},
+                             // The left edge and the middle.
+                             KeyCase{"leftedge4_right", true, {0, 2}, Qt::Key_Right, std::nullopt},
+                             KeyCase{"leftedge4_down", true, {0, 2}, Qt::Key_Down, Cell{0, 1}},
+                             KeyCase{"middle4_left", true, {1, 1}, Qt::Key_Left, Cell{2, 1}},
+                             KeyCase{"middle4_right", true, {1, 1}, Qt::Key_Right, Cell{0, 1}},
+                             KeyCase{"middle4_up", true, {1, 1}, Qt::Key_Up, Cell{1, 2}},
+                             KeyCase{"middle4_down", true, {1, 1}, Qt::Key_Down, Cell{1, 0}},
+                             // 5 x 5: the corner, the top edge and the middle.
+                             KeyCase{"corner5_left", false, {4, 4}, Qt::Key_Left, std::nullopt},
+                             KeyCase{"corner5_right", false, {4, 4}, Qt::Key_Right, Cell{3, 4}},
+                             KeyCase{"corner5_up", false, {4, 4}, Qt::Key_Up, std::nullopt},
+                             KeyCase{"corner5_down", false, {4, 4}, Qt::Key_Down, Cell{4, 3}},
+                             KeyCase{"top5_up", false, {2, 0}, Qt::Key_Up, Cell{2, 1}},
+                             KeyCase{"top5_down", false, {2, 0}, Qt::Key_Down, std::nullopt},
+                             KeyCase{"middle5_left", false, {2, 2}, Qt::Key_Left, Cell{3, 2}},
+                             KeyCase{"middle5_up", false, {2, 2}, Qt::Key_Up, Cell{2, 3}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct FocusCase {
     const char* name;
@@ -139,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"first_tile", [](board::MainWindow& w) -> QWidget& { return w.tile(0); }},
         FocusCase{"tile_beside_the_blank",
                   [](board::MainWindow& w) -> QWidget& { return w.tile(14); }},
-        FocusCase{"new_bitmap", [](board::MainWindow& w) -> QWidget& { return w.newBitmapButton(); }},
+        FocusCase{"new_bitmap",
+                  [](board::MainWindow& w) -> QWidget& { return w.newBitmapButton(); }},
         FocusCase{"reset", [](board::MainWindow& w) -> QWidget& { return w.resetButton(); }},
         FocusCase{"exit", [](board::MainWindow& w) -> QWidget& { return w.exitButton(); }}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -82,7 +82,7 @@ bool contains(const Samples& haystack, const Samples& needle) {
 // Every test plays into a disk file of its own in a scratch folder of its own. The driver
 // is read when a service starts the audio system, the file name each time a device opens.
 class DiskAudioTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
@@ -194,12 +194,10 @@ struct LookupCase {
     Holds heard;
 };
 
-void PrintTo(const LookupCase& lookup, std::ostream* out) {
-    *out << lookup.description;
-}
+void PrintTo(const LookupCase& lookup, std::ostream* out) { *out << lookup.description; }
 
 class SoundLookupTest : public DiskAudioTest, public ::testing::WithParamInterface<LookupCase> {
-  protected:
+protected:
     const Samples toneA_ = tone(440.0, 0.1);
     const Samples toneB_ = tone(660.0, 0.1);
 
@@ -247,9 +245,7 @@ struct ShippedSound {
     double longestSeconds;
 };
 
-void PrintTo(const ShippedSound& sound, std::ostream* out) {
-    *out << sound.name;
-}
+void PrintTo(const ShippedSound& sound, std::ostream* out) { *out << sound.name; }
 
 struct WavFile {
     uint16_t format = 0;
