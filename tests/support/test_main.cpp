@@ -1,5 +1,6 @@
 // The main of every test program: an offscreen QApplication on a pretended 1024 x 768
-// screen at 96 dots per inch without window frames, and a HOME of the process's own.
+// screen at 96 dots per inch without window frames, and a HOME of the process's own. The
+// screen's device pixel ratio is 1, or TILEWARP_TEST_DPR's (a dense screen: 1.25, 1.5, 2).
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
@@ -17,13 +18,23 @@
 
 namespace {
 
+std::string devicePixelRatio() {
+    const char* wanted = std::getenv("TILEWARP_TEST_DPR");
+    if (wanted == nullptr || *wanted == '\0') return "1";
+    char* end = nullptr;
+    const double ratio = std::strtod(wanted, &end);
+    return *end == '\0' && ratio >= 1 && ratio <= 4 ? std::string(wanted) : "1";
+}
+
 std::string writeScreenConfig() {
     const QString path =
         QString::fromStdString(testing_support::scratchFolder("screen")) + "/screen.json";
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(R"({"screens":[{"name":"test","x":0,"y":0,"width":1024,"height":768,)"
-                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}],"windowFrameMargins":false})");
+                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":)" +
+                   QByteArray::fromStdString(devicePixelRatio()) +
+                   R"(}],"windowFrameMargins":false})");
     }
     return path.toStdString();
 }
