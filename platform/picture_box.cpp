@@ -192,7 +192,7 @@ void PictureBox::setReaderName(const QString& name) {
 }
 
 QString PictureBox::readerDescription() const {
-    if (width_ <= 0 || height_ <= 0) return {};
+    if (width_ <= 0 || height_ <= 0 || isHidden()) return {};
     const long row = std::lround(top_ / height_) + 1;
     const long column = std::lround(left_ / width_) + 1;
     return QString("row %1, column %2").arg(row).arg(column);
