@@ -21,7 +21,8 @@ constexpr QImage::Format kDrawingFormat = QImage::Format_RGB32;
 
 bool isWhole(qreal ratio) { return ratio == std::floor(ratio); }
 
-// Device pixels per picture pixel where a line must stay sharp: one, or an even number.
+// Device pixels per picture pixel where a line must stay sharp: one, or the whole part of the
+// ratio (two at twice), never a fraction that would smear it over two.
 int lineDevicePixels(qreal ratio) { return std::max(1, static_cast<int>(std::floor(ratio))); }
 
 QSize deviceSize(QSize logical, qreal ratio) {
