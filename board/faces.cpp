@@ -9,6 +9,12 @@ QString numberText(int tile) { return " " + QString::number(tile + 1); }
 
 QString letterText(int tile) { return " " + QString(QChar(65 + tile)); }
 
+QString readerNameOf(int16_t bitmapKind, int tile) {
+    if (bitmapKind == rules::kNumbers) return numberText(tile).trimmed();
+    if (bitmapKind == rules::kLetters) return letterText(tile).trimmed();
+    return QString("%1, piece %2").arg(rules::bitmapNameOf(bitmapKind)).arg(tile + 1);
+}
+
 void printFaceText(platform::PictureBox& tile, const QString& text, double x, double y) {
     tile.currentX = x;
     tile.currentY = y;
@@ -17,7 +23,10 @@ void printFaceText(platform::PictureBox& tile, const QString& text, double x, do
 
 void drawTextFace(platform::PictureBox& tile, const QImage& background, const QString& text,
                   double x, double y) {
-    tile.paintPicture(background, 0, 0);
+    // The outline and the two bevel rings lie in the outer five pixels of the blank tile.
+    constexpr int kBevelPixels = 5;
+    tile.paintPicture(platform::scaledKeepingEdges(background, tile.drawingRatio(), kBevelPixels),
+                      0, 0);
     printFaceText(tile, text, x, y);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdint>
 
 #include "platform/picture_box.h"
 
@@ -13,11 +14,14 @@ QString numberText(int tile);
 // " A" for tile 0, " X" for tile 23.
 QString letterText(int tile);
 
+// What a screen reader calls tile k of a face: "7", "G", "Santa, piece 7".
+QString readerNameOf(int16_t bitmapKind, int tile);
+
 // Prints the face text with its top-left at (x, y) twips within the tile.
 void printFaceText(platform::PictureBox& tile, const QString& text, double x, double y);
 
 // A text face: the blank raised tile at its own size from (0, 0), the text over it with
-// its top-left at (x, y) twips.
+// its top-left at (x, y) twips. Both are drawn at the tile's device pixels.
 void drawTextFace(platform::PictureBox& tile, const QImage& background, const QString& text,
                   double x, double y);
 

@@ -15,6 +15,7 @@
 #include "board/faces.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
+#include "platform/reader.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "rules/geometry.h"
@@ -82,6 +83,8 @@ void MainWindow::createControls() {
 
     minutesBox_ = makeClockBox(this, 2970, 3780);
     secondsBox_ = makeClockBox(this, 3480, 3780);
+    platform::nameForReaders(*minutesBox_, "Minutes");
+    platform::nameForReaders(*secondsBox_, "Seconds");
     minutesLabel_ = makeLabel(this, "Min:", 3000, 3570);
     secondsLabel_ = makeLabel(this, "Sec:", 3510, 3570);
     newBitmapButton_ = makeButton(this, "New Bitmap", 90, 3570, 1305);
@@ -90,6 +93,9 @@ void MainWindow::createControls() {
     connect(newBitmapButton_, &QPushButton::clicked, this, [this] { newBitmap(); });
     connect(resetButton_, &QPushButton::clicked, this, [this] { resetPuzzle(); });
     connect(exitButton_, &QPushButton::clicked, this, [this] { exitGame(); });
+    // A button would take the arrow keys to move the focus; on this window they slide tiles.
+    for (QPushButton* button : {newBitmapButton_, resetButton_, exitButton_})
+        button->installEventFilter(this);
 
     setTabOrder(&first, exitButton_);
     setTabOrder(exitButton_, newBitmapButton_);
@@ -191,12 +197,21 @@ void MainWindow::drawStartFaces() {
         // Across from the height and down from the width: the same on square pixels.
         drawTextFace(box, blankTile100_, numberText(k), box.boxHeight() / divisor,
                      box.boxWidth() / 3);
+        box.setReaderName(readerNameOf(rules::kNumbers, k));
         box.show();
     });
 }
 
 void MainWindow::placeTile(int k, int16_t x, int16_t y) {
     tiles_[k].moveTo(x, y, state_.TileWidth, state_.TileHeight);
+    platform::tellReaders(this, QAccessible::DescriptionChanged);
+}
+
+QString MainWindow::readerDescription() const {
+    std::array<rules::TilePosition, rules::kMostTiles> positions{};
+    const int home = rules::tilesHome(tilePositions(positions), state_.TileWidth, state_.TileHeight,
+                                      outerWidthTwips());
+    return QString("%1 of %2 tiles home").arg(home).arg(state_.TileCount);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -71,8 +71,11 @@ public:
     // The board as the solver reads it: tile numbers in reading order, 0 for the blank.
     std::vector<int> arrangement() const;
 
-    // The handlers of the window's events. A click of the player's stops a running Solve;
-    // tileClicked is the move itself, for every way of making it.
+    // The board as a screen reader hears it: how many tiles stand on their home cells.
+    QString readerDescription() const override;
+
+    // The handlers of the window's events. A click or a key of the player's stops a running
+    // Solve; tileClicked is the move itself, for every way of making it.
     void playerClickedTile(int index);
     void tileClicked(int index);
     void clockTick();
@@ -90,6 +93,9 @@ protected:
     void load() override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The arrow keys slide tiles, wherever the focus is but in a clock box.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -99,7 +105,11 @@ private:
     void scramble();
     // The tiles' positions, tile k at k, in the given storage.
     std::span<const rules::TilePosition> tilePositions(
-        std::array<rules::TilePosition, rules::kMostTiles>& positions);
+        std::array<rules::TilePosition, rules::kMostTiles>& positions) const;
+    // Clicks the tile that the arrow key slides into the blank, if any; false for other keys.
+    bool slideByKey(int key);
+    // The tile on the cell, or -1 when the blank is there.
+    int tileOnCell(rules::BoardCell cell) const;
     bool checkSolved();
     void announceSolution();
 

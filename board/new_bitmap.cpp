@@ -25,6 +25,7 @@ void drawTextFaces(MainWindow& main) {
         const int across = numbers && i > 8 ? divisors.acrossFromNumberTen : divisors.across;
         drawTextFace(tile, background, numbers ? numberText(i) : letterText(i),
                      tile.boxWidth() / across, tile.boxHeight() / divisors.down);
+        tile.setReaderName(readerNameOf(state.BitmapKind, i));
         tile.show();
     });
 }
@@ -42,6 +43,7 @@ void drawPictureFaces(MainWindow& main) {
         // The picture lies under the board: each tile shows the square under its home cell.
         drawPictureFace(tile, picture, state.HomeX[i], state.HomeY[i], state.TileWidth,
                         state.TileHeight);
+        tile.setReaderName(readerNameOf(state.BitmapKind, i));
     });
 }
 

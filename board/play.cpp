@@ -1,12 +1,15 @@
-// Play on the main window: tile clicks, the clock, new games and resetButton_ Puzzle.
+// Play on the main window: tile clicks and arrow keys, the clock, new games and Reset Puzzle.
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "board/main_window.h"
 #include "dialogs/dialogs.h"
+#include "platform/reader.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "rules/clock.h"
@@ -15,6 +18,25 @@
 #include "rules/scramble.h"
 
 namespace board {
+
+namespace {
+
+std::optional<rules::SlideKey> slideKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return rules::SlideKey::Left;
+        case Qt::Key_Right:
+            return rules::SlideKey::Right;
+        case Qt::Key_Up:
+            return rules::SlideKey::Up;
+        case Qt::Key_Down:
+            return rules::SlideKey::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void MainWindow::playerClickedTile(int k) {
     assistant_.stop();
@@ -34,6 +56,7 @@ void MainWindow::tileClicked(int k) {
     state_.HomeX[state_.TileCount] = rules::saturate16(std::lround(left));
     state_.HomeY[state_.TileCount] = rules::saturate16(std::lround(top));
     tile.moveTo(blankX, blankY);
+    platform::tellReaders(this, QAccessible::DescriptionChanged);
     const unsigned thisMove = ++moveSerial_;
     platform::runPendingEvents();
     services_.sound.playAndWait("slide.wav");
@@ -43,8 +66,44 @@ void MainWindow::tileClicked(int k) {
     if (checkSolved()) announceSolution();
 }
 
+bool MainWindow::slideByKey(int key) {
+    const std::optional<rules::SlideKey> slide = slideKeyOf(key);
+    if (!slide) return false;
+    assistant_.stop();  // a key of the player's, like a click, ends a Solve
+    if (state_.TileWidth <= 0 || state_.TileHeight <= 0) return true;
+    const int side = state_.TileCount == rules::kTilesFourByFour ? 4 : 5;
+    const rules::BoardCell blank{state_.HomeX[state_.TileCount] / state_.TileWidth,
+                                 state_.HomeY[state_.TileCount] / state_.TileHeight};
+    const std::optional<rules::BoardCell> from = rules::cellSlidByKey(*slide, blank, side);
+    if (!from) return true;
+    const int tile = tileOnCell(*from);
+    if (tile >= 0) tileClicked(tile);
+    return true;
+}
+
+int MainWindow::tileOnCell(rules::BoardCell cell) const {
+    const double left = static_cast<double>(cell.column) * state_.TileWidth;
+    const double top = static_cast<double>(cell.row) * state_.TileHeight;
+    for (int k = 0; k < state_.TileCount; ++k)
+        if (tiles_[k].left() == left && tiles_[k].top() == top) return k;
+    return -1;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // A clock box passes on the arrows it has no use for (Up, Down): they stay its own.
+    const QWidget* focus = focusWidget();
+    const bool inClockBox = focus == minutesBox_ || focus == secondsBox_;
+    if (inClockBox || !slideByKey(event->key())) platform::Form::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && slideByKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return platform::Form::eventFilter(watched, event);
+}
+
 std::span<const rules::TilePosition> MainWindow::tilePositions(
-    std::array<rules::TilePosition, rules::kMostTiles>& positions) {
+    std::array<rules::TilePosition, rules::kMostTiles>& positions) const {
     assert(state_.TileCount >= 0 && state_.TileCount <= rules::kMostTiles);
     for (int j = 0; j < state_.TileCount; ++j)
         positions[static_cast<size_t>(j)] = {tiles_[j].left(), tiles_[j].top()};

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "platform/reader.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -41,6 +42,7 @@ Form::Form(QWidget* parent, FormBorder border, CloseRequest closeRequest)
       border_(border),
       closeRequest_(closeRequest) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    installReaderSupport();
 }
 
 Form::~Form() {

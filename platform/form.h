@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 class QEventLoop;
@@ -41,6 +42,9 @@ public:
     // Hides the form and ends its modal showing; the form is spent afterwards.
     void unload();
     bool isUnloaded() const { return unloaded_; }
+
+    // What a screen reader gives as the window's description; none by default.
+    virtual QString readerDescription() const { return {}; }
 
     // The client area never gets smaller than this, however thick a frame is drawn.
     void setMinimumClient(QSize pixels) { minimumClient_ = pixels; }

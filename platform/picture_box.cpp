@@ -1,12 +1,17 @@
 // The picture box of the tile array: a control that keeps its geometry in twips, keeps
-// what is drawn on it (pictures, lines, text) in an image that survives covering, and
-// reports clicks with its index in the array.
+// what is drawn on it (pictures, lines, text) in an image at the screen's device pixels that
+// survives covering, and reports clicks with its index in the array.
 #include "platform/picture_box.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
+
+#include "platform/reader.h"
 
 namespace platform {
 
@@ -14,7 +19,58 @@ namespace {
 
 constexpr QImage::Format kDrawingFormat = QImage::Format_RGB32;
 
+bool isWhole(qreal ratio) { return ratio == std::floor(ratio); }
+
+// Device pixels per picture pixel where a line must stay sharp: one, or the whole part of the
+// ratio (two at twice), never a fraction that would smear it over two.
+int lineDevicePixels(qreal ratio) { return std::max(1, static_cast<int>(std::floor(ratio))); }
+
+QSize deviceSize(QSize logical, qreal ratio) {
+    return QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
+                 static_cast<int>(std::ceil(logical.height() * ratio)));
+}
+
+// For each device pixel along one side, the picture pixel it shows.
+std::vector<int> edgeKeepingMap(int source, int device, int scale, int edge) {
+    std::vector<int> map(static_cast<size_t>(device));
+    const int deviceEdge = edge * scale;
+    const int inside = source - 2 * edge;
+    const int deviceInside = device - 2 * deviceEdge;
+    for (int d = 0; d < device; ++d) {
+        int s = 0;
+        if (inside <= 0 || deviceInside <= 0) {
+            s = d * source / device;
+        } else if (d < deviceEdge) {
+            s = d / scale;
+        } else if (d >= device - deviceEdge) {
+            s = source - 1 - (device - 1 - d) / scale;
+        } else {
+            s = edge + (d - deviceEdge) * inside / deviceInside;
+        }
+        map[static_cast<size_t>(d)] = std::clamp(s, 0, source - 1);
+    }
+    return map;
+}
+
 }  // namespace
+
+QImage scaledKeepingEdges(const QImage& picture, qreal ratio, int edge) {
+    if (ratio == 1.0 || picture.isNull()) return picture;
+    const QImage source = inDrawingFormat(picture);
+    const QSize device(static_cast<int>(std::lround(source.width() * ratio)),
+                       static_cast<int>(std::lround(source.height() * ratio)));
+    const int scale = lineDevicePixels(ratio);
+    const std::vector<int> columns = edgeKeepingMap(source.width(), device.width(), scale, edge);
+    const std::vector<int> rows = edgeKeepingMap(source.height(), device.height(), scale, edge);
+    QImage scaled(device, kDrawingFormat);
+    for (int y = 0; y < device.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(rows[size_t(y)]));
+        auto* out = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+        for (int x = 0; x < device.width(); ++x) out[x] = in[columns[size_t(x)]];
+    }
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
 
 QImage inDrawingFormat(const QImage& picture) { return picture.convertToFormat(kDrawingFormat); }
 
@@ -36,14 +92,18 @@ void PictureBox::moveTo(double left, double top, double width, double height) {
 void PictureBox::applyGeometry() {
     setGeometry(pixelRect(left_, top_, width_, height_));
     growDrawing();
+    tellReaders(this, QAccessible::LocationChanged);
+    tellReaders(this, QAccessible::DescriptionChanged);
 }
 
 void PictureBox::growDrawing() {
     // The kept drawing grows with the box and keeps what was drawn; it never shrinks, as
     // a later, larger size shows the old drawing again.
-    const QSize wanted = drawing_.size().expandedTo(size());
+    const qreal ratio = drawing_.isNull() ? devicePixelRatioF() : drawing_.devicePixelRatio();
+    const QSize wanted = drawing_.size().expandedTo(deviceSize(size(), ratio));
     if (wanted == drawing_.size()) return;
     QImage grown(wanted, kDrawingFormat);
+    grown.setDevicePixelRatio(ratio);
     grown.fill(toQColor(backColour_));
     if (!drawing_.isNull()) {
         QPainter painter(&grown);
@@ -68,6 +128,8 @@ void PictureBox::paintPicture(const QImage& picture, double x, double y, double 
                               double height, double sourceX, double sourceY, double sourceWidth,
                               double sourceHeight) {
     QPainter painter(&drawing_);
+    // Whole ratios repeat each picture pixel; others blend, as no pixel grid fits them.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !isWhole(drawingRatio()));
     painter.drawImage(pixelRect(x, y, width, height), picture,
                       pixelRect(sourceX, sourceY, sourceWidth, sourceHeight));
     update();
@@ -79,10 +141,37 @@ void PictureBox::clearPicture() {
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, Colour colour) {
-    QPainter painter(&drawing_);
-    painter.setPen(QPen(toQColor(colour), 0));
-    painter.drawLine(pixelsX(x1), pixelsY(y1), pixelsX(x2), pixelsY(y2));
+    const qreal ratio = drawingRatio();
+    if (ratio == 1.0) {
+        QPainter painter(&drawing_);
+        painter.setPen(QPen(toQColor(colour), 0));
+        painter.drawLine(pixelsX(x1), pixelsY(y1), pixelsX(x2), pixelsY(y2));
+    } else {
+        lineInDevicePixels(QLine(pixelsX(x1), pixelsY(y1), pixelsX(x2), pixelsY(y2)), ratio,
+                           toQColor(colour));
+    }
     update();
+}
+
+void PictureBox::lineInDevicePixels(QLine logical, qreal ratio, const QColor& colour) {
+    // A line as wide as a picture pixel drawn at this ratio: one device pixel, or a whole
+    // number of them, starting on the device pixel where the logical one starts.
+    const int width = lineDevicePixels(ratio);
+    const auto device = [ratio](int v) { return static_cast<int>(std::floor(v * ratio)); };
+    const QPoint from(device(logical.x1()), device(logical.y1()));
+    const QPoint to(device(logical.x2()), device(logical.y2()));
+    drawing_.setDevicePixelRatio(1.0);
+    {
+        QPainter painter(&drawing_);
+        if (from.x() == to.x() || from.y() == to.y()) {
+            painter.fillRect(QRect(from, to).normalized().adjusted(0, 0, width - 1, width - 1),
+                             colour);
+        } else {
+            painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(from, to);
+        }
+    }
+    drawing_.setDevicePixelRatio(ratio);
 }
 
 void PictureBox::printLine(const QString& text) {
@@ -95,6 +184,24 @@ void PictureBox::printLine(const QString& text) {
     currentX = 0;
     currentY += metrics.height() * twipsPerPixelY();
     update();
+}
+
+void PictureBox::setReaderName(const QString& name) {
+    if (name == readerName_) return;
+    readerName_ = name;
+    tellReaders(this, QAccessible::NameChanged);
+}
+
+QString PictureBox::readerDescription() const {
+    if (width_ <= 0 || height_ <= 0 || isHidden()) return {};
+    const long row = std::lround(top_ / height_) + 1;
+    const long column = std::lround(left_ / width_) + 1;
+    return QString("row %1, column %2").arg(row).arg(column);
+}
+
+void PictureBox::pressForReader() {
+    QMetaObject::invokeMethod(
+        this, [this] { emit clicked(index_); }, Qt::QueuedConnection);
 }
 
 void PictureBox::copySettingsFrom(const PictureBox& other) {

@@ -1,6 +1,6 @@
 // The picture box of the tile array: a control that keeps its geometry in twips, keeps
-// what is drawn on it (pictures, lines, text) in an image that survives covering, and
-// reports clicks with its index in the array.
+// what is drawn on it (pictures, lines, text) in an image at the screen's device pixels that
+// survives covering, and reports clicks with its index in the array.
 #pragma once
 
 #include <QFont>
@@ -52,7 +52,17 @@ public:
     // font and fore colour; afterwards currentX is 0 and currentY one line lower.
     void printLine(const QString& text);
 
+    // The kept drawing, in device pixels: its device pixel ratio is the screen's.
     const QImage& keptDrawing() const { return drawing_; }
+    qreal drawingRatio() const { return drawing_.isNull() ? 1.0 : drawing_.devicePixelRatio(); }
+
+    // What a screen reader says of the box: the name of its face, and the cell it stands on
+    // ("row 2, column 3", counted from 1 at the top left).
+    void setReaderName(const QString& name);
+    const QString& readerName() const { return readerName_; }
+    QString readerDescription() const;
+    // A press through the reader's action: a click, run from the event loop as a mouse's is.
+    void pressForReader();
 
     // Shows the drawing with every colour inverted, or as it is; the drawing stays unchanged.
     void showInverted(bool inverted);
@@ -73,6 +83,7 @@ protected:
 private:
     void applyGeometry();
     void growDrawing();
+    void lineInDevicePixels(QLine logical, qreal ratio, const QColor& colour);
 
     int index_;
     double left_ = 0;
@@ -85,11 +96,17 @@ private:
     Colour backColour_ = rgb(255, 255, 255);
     Colour foreColour_ = rgb(0, 0, 0);
     QImage drawing_;
+    QString readerName_;
 };
 
 // The picture in the format the boxes keep their drawings in. Painting a picture of any
 // other format converts every pixel each time; this one is copied row by row.
 QImage inDrawingFormat(const QImage& picture);
+
+// The picture at the device pixel ratio, for a drawing at that ratio: unchanged at 1; else the
+// `edge` outer pixels of each side take a whole number of device pixels each (the ratio
+// rounded down), so that its lines stay crisp and even, and the inside stretches between them.
+QImage scaledKeepingEdges(const QImage& picture, qreal ratio, int edge);
 
 // A control array of picture boxes: element 0 is designed; load(i) makes element i hidden,
 // with element 0's settings. Clicks of every element reach one handler with the index.

@@ -28,6 +28,39 @@ bool isSolved(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t ti
     return true;
 }
 
+int tilesHome(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t tileHeight,
+              double windowWidth) {
+    int home = 0;
+    Cell cell{0, 0};
+    for (const TilePosition& tile : tiles) {
+        if (tile.left == cell.x && tile.top == cell.y) ++home;
+        cell = nextCell(cell, tileWidth, tileHeight, windowWidth);
+    }
+    return home;
+}
+
+std::optional<BoardCell> cellSlidByKey(SlideKey key, BoardCell blank, int side) {
+    // The tile comes from the side opposite to the way it goes.
+    BoardCell from = blank;
+    switch (key) {
+        case SlideKey::Left:
+            ++from.column;
+            break;
+        case SlideKey::Right:
+            --from.column;
+            break;
+        case SlideKey::Up:
+            ++from.row;
+            break;
+        case SlideKey::Down:
+            --from.row;
+            break;
+    }
+    const auto onBoard = [side](int i) { return i >= 0 && i < side; };
+    if (!onBoard(from.column) || !onBoard(from.row)) return std::nullopt;
+    return from;
+}
+
 bool eachCellHoldsOneTile(std::span<const TilePosition> tiles, TilePosition blank) {
     const auto sameCell = [](TilePosition a, TilePosition b) {
         return a.left == b.left && a.top == b.top;

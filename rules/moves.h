@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace rules {
@@ -25,5 +26,23 @@ bool isSolved(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t ti
 // Whether no two of the tiles, nor a tile and the blank, stand on one cell: a board holds each
 // tile once.
 bool eachCellHoldsOneTile(std::span<const TilePosition> tiles, TilePosition blank);
+
+// How many of the tiles stand on their home cells, in the same order as isSolved reads them.
+int tilesHome(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t tileHeight,
+              double windowWidth);
+
+// The arrow keys, named by the way the tile they move goes.
+enum class SlideKey { Left, Right, Up, Down };
+
+struct BoardCell {
+    int column;
+    int row;
+    bool operator==(const BoardCell&) const = default;
+};
+
+// The cell of the tile that a key slides into the blank on a side x side board: Left takes the
+// tile right of the blank, Right the one to its left, Up the one below, Down the one above.
+// Nothing when the blank stands at the board's edge on that side.
+std::optional<BoardCell> cellSlidByKey(SlideKey key, BoardCell blank, int side);
 
 }  // namespace rules

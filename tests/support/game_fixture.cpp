@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QPushButton>
 
+#include <QRadioButton>
+
+#include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
 #include "platform/twips.h"
 #include "rules/game_state.h"
@@ -30,6 +33,29 @@ void GameFixture::start(int startIndex) {
     random.draws.push_back(drawForStartIndex(startIndex, true));
     confirmNextNotice();
     form->showModeless();
+}
+
+void GameFixture::newBitmap(int16_t bitmapKind, bool fourByFour, int startIndex) {
+    random.draws.push_back(drawForStartIndex(startIndex, fourByFour));
+    confirmNextNotice();
+    driver.onShow<dialogs::NewBitmapDialog>([=](dialogs::NewBitmapDialog& dialog) {
+        clickWidget(dialog.faceOption(bitmapKind));
+        clickWidget(dialog.sizeOption(fourByFour));
+        clickWidget(dialog.okButton());
+    });
+    clickWidget(form->newBitmapButton());
+}
+
+std::pair<int, int> GameFixture::blankCell() {
+    return {state.HomeX[static_cast<size_t>(state.TileCount)] / state.TileWidth,
+            state.HomeY[static_cast<size_t>(state.TileCount)] / state.TileHeight};
+}
+
+void GameFixture::moveBlankTo(int column, int row) {
+    for (auto [c, r] = blankCell(); c != column; c = blankCell().first)
+        click(tileAt(c + (column < c ? -1 : 1), r));
+    for (auto [c, r] = blankCell(); r != row; r = blankCell().second)
+        click(tileAt(c, r + (row < r ? -1 : 1)));
 }
 
 int GameFixture::tileAt(int column, int row) {

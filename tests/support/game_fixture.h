@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/main_window.h"
@@ -24,12 +25,20 @@ struct GameFixture {
     // Presses the Ok of the next solution notice that is shown.
     void confirmNextNotice();
 
+    // New Bitmap with the face and size chosen and confirmed; the new game starts from
+    // `startIndex`, its notice confirmed.
+    void newBitmap(int16_t bitmapKind, bool fourByFour, int startIndex = 0);
+
     // The tile that stands on cell (column, row), or -1 for the blank.
     int tileAt(int column, int row);
     // Clicks tile k as a player does.
     void click(int k);
     // The board as it stands: cells[row * n + column] is a tile index or -1.
     std::vector<int> cells();
+    // The blank's cell as the game keeps it: {column, row}.
+    std::pair<int, int> blankCell();
+    // Clicks tiles until the blank stands on (column, row): along its row, then its column.
+    void moveBlankTo(int column, int row);
     // Clicks the tiles of a solving sequence for the board as it stands.
     void solve();
     std::string minutes();

@@ -1,5 +1,7 @@
 // The main of every test program: an offscreen QApplication on a pretended 1024 x 768
-// screen at 96 dots per inch without window frames, and a HOME of the process's own.
+// screen at 96 dots per inch without window frames, and a HOME of the process's own. The
+// screen's device pixel ratio is 1, or the one --device-pixel-ratio=R names (a dense
+// screen: 1.25, 1.5, 2).
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
@@ -17,13 +19,27 @@
 
 namespace {
 
-std::string writeScreenConfig() {
+std::string devicePixelRatio(int argc, char** argv) {
+    const std::string option = "--device-pixel-ratio=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind(option, 0) != 0) continue;
+        const std::string wanted = arg.substr(option.size());
+        char* end = nullptr;
+        const double ratio = std::strtod(wanted.c_str(), &end);
+        if (!wanted.empty() && *end == '\0' && ratio >= 1 && ratio <= 4) return wanted;
+    }
+    return "1";
+}
+
+std::string writeScreenConfig(const std::string& ratio) {
     const QString path =
         QString::fromStdString(testing_support::scratchFolder("screen")) + "/screen.json";
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(R"({"screens":[{"name":"test","x":0,"y":0,"width":1024,"height":768,)"
-                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}],"windowFrameMargins":false})");
+                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":)" +
+                   QByteArray::fromStdString(ratio) + R"(}],"windowFrameMargins":false})");
     }
     return path.toStdString();
 }
@@ -41,7 +57,8 @@ void useOwnHome() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     useOwnHome();
-    const std::string platformArg = "offscreen:configfile=" + writeScreenConfig();
+    const std::string platformArg =
+        "offscreen:configfile=" + writeScreenConfig(devicePixelRatio(argc, argv));
     std::vector<char*> args{argv[0], const_cast<char*>("-platform"),
                             const_cast<char*>(platformArg.c_str())};
     int qtArgc = static_cast<int>(args.size());
