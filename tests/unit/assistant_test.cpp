@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "dialogs/name_entry.h"
@@ -129,18 +130,26 @@ TEST(Solve, PlaysTheLastMovesThroughTheClickAndAnnouncesTheSolution) {
         << "the bar, and no name entry after it";
 }
 
-TEST(Solve, StopsAtOnceWhenThePlayerClicks) {
-    GameFixture game;
-    game.start(5);
-    game.form->solveAction().trigger();
-    // Wait for the first move the solve makes, then click a tile of the player's own.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.sound.played.empty(); }, kAnswerMs));
-    game.click(game.tileAt(0, 0));
-    EXPECT_FALSE(game.form->assistant().solving());
-    const std::vector<int> afterClick = game.form->arrangement();
-    QTest::qWait(3 * board::Assistant::kSolveStepMs);
-    EXPECT_EQ(game.form->arrangement(), afterClick) << "no move after the click";
-    EXPECT_FALSE(solved(game));
+// A click or an arrow key of the player's ends a Solve at once.
+TEST(Solve, StopsAtOnceWhenThePlayerClicksOrPressesAnArrow) {
+    const std::vector<std::function<void(GameFixture&)>> interruptions = {
+        [](GameFixture& game) { game.click(game.tileAt(0, 0)); },
+        [](GameFixture& game) { QTest::keyClick(game.form.get(), Qt::Key_Down); },
+    };
+    for (size_t i = 0; i < interruptions.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "a click" : "an arrow key");
+        GameFixture game;
+        game.start(5);
+        game.form->solveAction().trigger();
+        // Wait for the first move the solve makes, then interrupt it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !game.sound.played.empty(); }, kAnswerMs));
+        interruptions[i](game);
+        EXPECT_FALSE(game.form->assistant().solving());
+        const std::vector<int> afterInterruption = game.form->arrangement();
+        QTest::qWait(3 * board::Assistant::kSolveStepMs);
+        EXPECT_EQ(game.form->arrangement(), afterInterruption) << "no move after it";
+        EXPECT_FALSE(solved(game));
+    }
 }
 
 TEST(Hint, AnAnswerForABoardThatHasMovedOnIsDropped) {
