@@ -1,5 +1,6 @@
 // The solver: legal and solved answers, shortest 4 x 4 lengths, errors, budget and cancel.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -305,7 +306,9 @@ TEST(Tables, ReportTheirSizeAndPrepareTwice) {
 
 // Runs tilewarp-solve on `input`; returns its standard output and error together.
 std::string runCli(const std::string& args, const std::string& input, int& status) {
-    const std::string path = ::testing::TempDir() + "solver_cli_input.txt";
+    // The test cases run in parallel processes: each writes its input to a file of its own.
+    const std::string path =
+        ::testing::TempDir() + "solver_cli_input-" + std::to_string(::getpid()) + ".txt";
     std::ofstream(path) << input;
     const std::string command =
         std::string("\"") + TILEWARP_SOLVE_EXE + "\" " + args + " < \"" + path + "\" 2>&1";
@@ -314,6 +317,7 @@ std::string runCli(const std::string& args, const std::string& input, int& statu
     char buffer[4096];
     while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, got);
     status = pclose(pipe);
+    std::remove(path.c_str());
     return out;
 }
 
