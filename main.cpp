@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
 
     rules::GameState state;
     board::MainWindow main(state, {screen, random, sound, executable});
+    // Once the main window is unloaded the program ends as soon as the running handlers
+    // return, whatever other window is still about (a window closing alone would not do).
+    QObject::connect(&main, &platform::Form::unloaded, &app, [] { QCoreApplication::exit(0); });
     main.showModeless();
     if (main.isUnloaded()) return 0;
     return app.exec();

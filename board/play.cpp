@@ -59,6 +59,8 @@ void MainWindow::tileClicked(int k) {
     platform::tellReaders(this, QAccessible::DescriptionChanged);
     const unsigned thisMove = ++moveSerial_;
     platform::runPendingEvents();
+    // Exit ran among the pending events: the game is over, and nothing more sounds or opens.
+    if (isUnloaded()) return;
     services_.sound.playAndWait("slide.wav");
     // A click that ran inside the pending events moved after this one, and its own check
     // has already judged the board as it now stands.

@@ -116,7 +116,10 @@ void NewBitmapDialog::load() {
 
 void NewBitmapDialog::showEvent(QShowEvent* event) {
     platform::Form::showEvent(event);
-    // The frames take no focus, so the first control in the keyboard order has it.
+    // The frames take no focus, so the first control in the keyboard order has it when the
+    // dialog opens; shown again after being minimised, it keeps the player's focus.
+    if (focusPlaced_) return;
+    focusPlaced_ = true;
     cancelButton_->setFocus();
 }
 

@@ -46,6 +46,7 @@ private:
     QRadioButton* fiveByFiveOption_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    bool focusPlaced_ = false;
 };
 
 }  // namespace dialogs

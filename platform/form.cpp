@@ -6,10 +6,12 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/reader.h"
 #include "platform/twips.h"
+#include "platform/window_functions.h"
 
 namespace platform {
 
@@ -70,6 +72,7 @@ void Form::applyOuterGeometry() {
                                 minimumClient_.width()),
                        std::max(outerRequestPixels_.height() - margins.top() - margins.bottom(),
                                 minimumClient_.height()));
+    appliedClient_ = client;
     if (isFixed(border_)) {
         setFixedSize(client);
     } else {
@@ -81,8 +84,10 @@ void Form::applyOuterGeometry() {
 
 void Form::followFrameMargins() {
     // The frame is known only once the window manager has mapped the window; then the
-    // client is sized again so that the outer size is the one the game asked for.
-    if (!hasOuterRequest_ || !isVisible()) return;
+    // client is sized again so that the outer size is the one the game asked for. A client
+    // of another size has been sized by the window manager or the player (maximised, say),
+    // and is left as it is: following a maximised frame would half undo the maximising.
+    if (!hasOuterRequest_ || !isVisible() || size() != appliedClient_) return;
     if (currentFrameMargins() != appliedMargins_) applyOuterGeometry();
 }
 
@@ -97,12 +102,24 @@ void Form::ensureLoaded() {
     load();
 }
 
+bool Form::ownerUnloaded() const {
+    for (const QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        const auto* form = qobject_cast<const Form*>(above);
+        if (form && form->isUnloaded()) return true;
+    }
+    return false;
+}
+
 void Form::showModeless() {
+    if (ownerUnloaded()) unloaded_ = true;
+    if (unloaded_) return;
     ensureLoaded();
     show();
 }
 
 void Form::showModal() {
+    if (ownerUnloaded()) unloaded_ = true;
+    if (unloaded_) return;
     ensureLoaded();
     if (unloaded_) return;
     setWindowModality(Qt::ApplicationModal);
@@ -110,11 +127,58 @@ void Form::showModal() {
     // With no window manager nothing stacks a new window: raise it above its parent.
     if (QGuiApplication::platformName() != "offscreen") raise();
     activateWindow();
+    QPointer<QWidget> owner(parentWidget() ? parentWidget()->window() : nullptr);
+    if (owner) owner->installEventFilter(this);
     QEventLoop loop;
     modalLoop_ = &loop;
     QPointer<Form> guard(this);
     loop.exec(QEventLoop::DialogExec);
     if (guard) modalLoop_ = nullptr;
+    if (guard && owner) owner->removeEventFilter(this);
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) windowStateChanged();
+}
+
+void Form::windowStateChanged() {
+    // No border of the game has a maximise function: a window manager that maximises (or
+    // fills the screen with) a window anyway is asked to put it back as it was.
+    const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (windowState() & filling) {
+        QTimer::singleShot(0, this, [this, filling] {
+            if (!(windowState() & filling)) return;
+            // The window manager puts back the size and place it had before.
+            setWindowState(windowState() & ~filling);
+        });
+    }
+    if (modalLoop_ && (windowState() & Qt::WindowMinimized)) {
+        // A minimised modal window would leave a game that takes no input, perhaps with
+        // nothing on the screen at all.
+        QTimer::singleShot(0, this, [this] { bringBackFromMinimised(); });
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // The window this modal form stands above has been restored: the form comes back with it.
+    if (event->type() == QEvent::WindowStateChange && modalLoop_ &&
+        !(static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized)) {
+        QTimer::singleShot(0, this, [this] { bringBackFromMinimised(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::bringBackFromMinimised() {
+    if (!modalLoop_ || unloaded_) return;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && (owner->windowState() & Qt::WindowMinimized))
+        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+    if (!(windowState() & Qt::WindowMinimized) && isVisible()) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void Form::markUnloaded() {
@@ -156,6 +220,8 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Before the window is mapped, so that the window manager frames it right from the start.
+    advertiseFrameHints(*this, border_);
     followFrameMargins();
 }
 

@@ -37,8 +37,12 @@ public:
     // Shows the form modelessly; runs load() before the first showing.
     void showModeless();
     // Shows the form modally: returns once unload() has been called. Other windows repaint
-    // and timers fire meanwhile, but only this window takes input. Modal forms nest.
+    // and timers fire meanwhile, but only this window takes input. Modal forms nest. While it
+    // is shown it does not stay minimised: it comes back at once, with the window it stands
+    // above.
     void showModal();
+    // Neither showing opens a form whose owner (the window it stands above, or one above
+    // that) has been unloaded: the game is ending. The form counts as unloaded at once.
     // Hides the form and ends its modal showing; the form is spent afterwards.
     void unload();
     bool isUnloaded() const { return unloaded_; }
@@ -58,13 +62,18 @@ protected:
     // Called when the window manager asks to close the form and the form ignores it.
     virtual void closeRequestIgnored() {}
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool ownerUnloaded() const;
     void ensureLoaded();
+    void windowStateChanged();
+    void bringBackFromMinimised();
     void markUnloaded();
     void applyOuterGeometry();
     void followFrameMargins();
@@ -77,6 +86,7 @@ private:
     bool hasOuterRequest_ = false;
     QRect outerRequestPixels_;
     QMargins appliedMargins_;
+    QSize appliedClient_;
     QSize minimumClient_;
     QEventLoop* modalLoop_ = nullptr;
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 
 tilewarp_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-dev libxcb1-dev
     fonts-dejavu-core fonts-liberation2
     libgtest-dev clang libclang-rt-dev clang-format
     xvfb xauth xdotool x11-utils openbox imagemagick

@@ -7,7 +7,8 @@ import shutil
 import subprocess
 import sys
 
-SKIP = 77
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from skipping import skip  # noqa: E402
 
 
 def fail(message):
@@ -26,8 +27,7 @@ def main():
 
     missing = [tool for tool in ("dpkg-deb", "dpkg-shlibdeps") if shutil.which(tool) is None]
     if missing:
-        print(f"SKIPPED: building the Debian package needs {', '.join(missing)} (dpkg-dev)")
-        return SKIP
+        return skip(f"building the Debian package needs {', '.join(missing)} (dpkg-dev)")
     work = os.path.abspath(args.work_dir)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)

@@ -8,6 +8,8 @@
 #                       program in its configured prefix (--prefix), made read-only through a
 #                       private mount namespace: the sounds must come from the installed data
 #                       folder and the best times must go to $XDG_DATA_HOME/tilewarp
+# --every-face          also solves a game of each other face, and plays a game whose solving
+#                       click has Exit queued behind it
 # --window-shot PNG     also saves the main window with its first scrambled board (the
 #                       screenshot of the project's documentation, docs/screenshot.png)
 import argparse
@@ -22,9 +24,9 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import slide_board as board  # noqa: E402
+from skipping import skip  # noqa: E402
 from xsession import Failure, Shot, XSession, missing_tools, wait_until  # noqa: E402
 
-SKIP = 77
 MAIN_TITLE = "Tilewarp for Windows95"
 NAME_ENTRY_TITLE = "One of the Best"
 TABLE_TITLE = "Top Five Puzzlemasters"
@@ -47,10 +49,29 @@ MAIN_EXIT = (338, 423)
 SECONDS_BOX = (258, 420, 25, 19)
 MINUTES_BOX = (224, 420, 25, 19)
 OPTION_NUMBERS = (40, 47)
+OPTION_LETTERS = (40, 67)
+OPTION_BOLTS = (40, 87)
 OPTION_SANTA = (40, 106)
 OPTION_4X4 = (176, 47)
 OPTION_5X5 = (176, 67)
 DIALOG_OK = (340, 41)
+
+
+# What each kind of window asks of the window manager in _MOTIF_WM_HINTS (functions,
+# decorations), and the actions the window manager must then allow or refuse.
+MOTIF_FUNCTIONS_AND_DECORATIONS = {
+    "main": (0x2C, 0x3A),    # move, minimise, close; border, title, window menu, minimise
+    "fixed": (0x04, 0x0A),   # move; border, title
+    "sizable": (0x06, 0x0E),  # move, resize; border, resize handles, title
+    "bar": (0x00, 0x00),     # nothing
+}
+ALLOWED_ACTIONS = {
+    "main": ({"MOVE", "MINIMIZE", "CLOSE"}, {"RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}),
+    "fixed": ({"MOVE"}, {"RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}),
+    "sizable": ({"MOVE", "RESIZE"}, set()),
+}
+FACES = {OPTION_NUMBERS: "Numbers", OPTION_LETTERS: "Letters", OPTION_BOLTS: "Bolts",
+         OPTION_SANTA: "Santa"}
 
 
 def bar_outer(main):
@@ -113,14 +134,18 @@ class Play:
 
     # --- the program and its windows
 
-    def start(self):
+    def start(self, sound_in_real_time=True, log_name="program.log"):
+        """Starts the program. Its sounds go to a file: in real time, as a player hears them,
+        or without the wait for the sound card, so that a long game is quickly played."""
         env = dict(self.session.env, QT_QPA_PLATFORM="xcb",
                    HOME=self.scratch("home"), XDG_DATA_HOME=self.scratch("data"),
                    XDG_CONFIG_HOME=self.scratch("config"), XDG_CACHE_HOME=self.scratch("cache"),
                    XDG_RUNTIME_DIR=self.scratch("runtime", mode=0o700),
                    SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio_file)
+        if not sound_in_real_time:
+            env["SDL_DISKAUDIODELAY"] = "0"
         self.process = self.session.launch(self.layout.argv, env,
-                                           os.path.join(self.work, "program.log"),
+                                           os.path.join(self.work, log_name),
                                            cwd=self.scratch("cwd"))
 
     def scratch(self, name, mode=0o755):
@@ -180,6 +205,76 @@ class Play:
         shot.save_png(path)
         print(f"  screenshot {path}")
 
+    def frame_hints(self, window):
+        """The window's _MOTIF_WM_HINTS as numbers and its allowed actions as short names."""
+        out = self.session.run(["xprop", "-id", str(window.wid), "_MOTIF_WM_HINTS",
+                                "_NET_WM_ALLOWED_ACTIONS"], check=False)
+        lines = out.strip().splitlines()
+        motif, actions = None, set()
+        for line in lines:
+            if line.startswith("_MOTIF_WM_HINTS") and "=" in line:
+                motif = [int(v, 0) for v in line.split("=", 1)[1].split(",")]
+            elif line.startswith("_NET_WM_ALLOWED_ACTIONS") and "=" in line:
+                actions = {a.strip().replace("_NET_WM_ACTION_", "")
+                           for a in line.split("=", 1)[1].split(",")}
+        return motif, actions, lines
+
+    def expect_frame(self, window, kind, step):
+        """The window asks for its border's functions only, and the window manager keeps to
+        what it must; the title bar is saved as a screenshot."""
+        motif, actions, lines = self.frame_hints(window)
+        print(f"  {step}: " + "\n    ".join(lines))
+        left, top, width, height = window.outer()
+        if kind != "bar":
+            _, client_top, _, _ = window.client()
+            self.save(self.session.screenshot().crop(left, top, width, client_top - top + 2),
+                      f"{step.replace(' ', '-')}-title-bar")
+        functions, decorations = MOTIF_FUNCTIONS_AND_DECORATIONS[kind]
+        # flags: functions (1) and decorations (2) are given
+        if motif is None or motif[0] & 3 != 3 or motif[1:3] != [functions, decorations]:
+            raise Failure(f"{step} asks the window manager for {motif}, not functions "
+                          f"{functions:#x} and decorations {decorations:#x}")
+        if kind == "bar":
+            if window.outer() != window.client():
+                raise Failure(f"{step} has a frame: outer {window.outer()}, "
+                              f"inside {window.client()}")
+            return
+        wanted, refused = ALLOWED_ACTIONS[kind]
+        if not wanted <= actions or actions & refused:
+            raise Failure(f"{step} allows {sorted(actions)}; it must allow {sorted(wanted)} "
+                          f"and none of {sorted(refused)}")
+
+    def map_state(self, window):
+        info = self.session.run(["xwininfo", "-id", str(window.wid)], check=False)
+        return "IsViewable" if "IsViewable" in info else "not viewable"
+
+    def expect_back_after_minimise(self, window, what):
+        """A modal window minimised by the window manager does not stay away."""
+        self.session.run(["xdotool", "windowminimize", str(window.wid)])
+        wait_until(f"{what} and the main window back after minimising {what}",
+                   lambda: self.map_state(window) == "IsViewable" and
+                   self.map_state(self.main) == "IsViewable", timeout=10)
+
+    def double_click_title(self, window):
+        left, top, width, _ = window.outer()
+        _, client_top, _, _ = window.client()
+        # No --sync: it waits for a pointer move, and the pointer may be there already.
+        self.session.run(["xdotool", "mousemove", str(left + width // 2),
+                          str((top + client_top) // 2), "click", "--repeat", "2",
+                          "--delay", "60", "1"])
+
+    def expect_maximise_refused(self, window, outer, what):
+        """Openbox maximises on a double click on the title bar; twice, it would toggle back."""
+        for attempt in (1, 2):
+            self.double_click_title(window)
+            time.sleep(0.5)
+            wait_until(f"{what} to stay at {outer} after maximise {attempt}",
+                       lambda: window.outer() == outer, timeout=5)
+            state = self.session.run(["xprop", "-id", str(window.wid), "_NET_WM_STATE"],
+                                     check=False)
+            if "MAXIMIZED" in state:
+                raise Failure(f"{what} is left maximised: {state.strip()}")
+
     # --- the board
 
     def cell_px(self):
@@ -213,6 +308,8 @@ class Play:
 
     def expect_notice_over_solved_board(self, main, step):
         notice = self.wait_window("the solution notice", bar_outer(main.outer()))
+        if step == "start-solution-notice":
+            self.expect_frame(notice, "bar", "solution notice")
         shot = self.settled(self.board_region())
         self.save(shot, step)
         if shot.ink(*notice.client()) < 50:
@@ -223,6 +320,7 @@ class Play:
         print("start-up")
         main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
         self.main = main
+        self.expect_frame(main, "main", "main window")
         left, top, _, _ = main.client()
         self.origin = (left, top)
         notice, shot = self.expect_notice_over_solved_board(main, "start-solution-notice")
@@ -250,9 +348,9 @@ class Play:
         solved = all(self.shows(shot, tile, tile) for tile in range(self.size * self.size - 1))
         return None if solved else shot
 
-    def solve(self, start):
+    def solve(self, start, goal=None):
         arrangement = board.start_arrangement(self.size, start)
-        moves = board.solve(arrangement, self.size)
+        moves = board.solve(arrangement, self.size, goal=goal)
         print(f"solving with {len(moves)} moves")
         before = self.session.screenshot()
         clock_look = before.region(*self.on_main(SECONDS_BOX))
@@ -260,7 +358,7 @@ class Play:
         for number, tile in enumerate(moves):
             cell = arrangement.index(tile)
             x, y, w, h = self.cell_region(cell)
-            self.session.click(x + w // 2, y + h // 2)
+            self.session.click(x + w // 2, y + h // 2, sync=False)
             arrangement = board.apply_move(arrangement, self.size, tile)
             wait_until(f"tile {tile} to slide into cell {arrangement.index(tile)}",
                        lambda: self.move_shown(tile, cell, arrangement))
@@ -284,18 +382,25 @@ class Play:
         wait_until(f"{name} to be played", lambda: os.path.exists(self.audio_file) and
                    os.path.getsize(self.audio_file) >= wanted, timeout=10)
 
-    def congratulations(self):
+    def congratulations(self, first):
         print("solved: congratulations bar, name entry, top five")
         bar = self.wait_window("the congratulations bar", bar_outer(self.main.outer()))
+        if first:
+            self.expect_frame(bar, "bar", "congratulations bar")
         self.expect_sound("tada.wav")
         shot = self.settled(bar.client())
         self.save(shot, "solved-congratulations")
         self.click_in(bar, CONGRATULATIONS_OK)
         self.wait_gone("the congratulations bar", bar)
 
-    def name_entry(self):
+    def name_entry(self, first):
         left, _, width, _ = self.main.outer()
-        entry = self.wait_window("the name entry", (left, 170, width, 300), NAME_ENTRY_TITLE)
+        outer = (left, 170, width, 300)
+        entry = self.wait_window("the name entry", outer, NAME_ENTRY_TITLE)
+        if first:
+            self.expect_frame(entry, "fixed", "name entry")
+            self.expect_back_after_minimise(entry, "the name entry")
+            wait_until("the name entry in its place", lambda: entry.outer() == outer, timeout=5)
         self.click_in(entry, NAME_BOX)
         self.session.type_text(PLAYER)
         self.save(self.settled(entry.outer()), "name-entry")
@@ -305,11 +410,13 @@ class Play:
     def best_times_file(self):
         return os.path.join(self.layout.best_times, "tilewarp.INI")
 
-    def top_five(self, wall_seconds):
+    def top_five(self, wall_seconds, face, sections_before):
         left, top, width, _ = self.main.outer()
         table = self.wait_window("the top-five table", (left, top, width, 250), TABLE_TITLE)
+        if face == "Numbers":
+            self.expect_frame(table, "fixed", "top-five table")
         shot = self.settled(table.outer())
-        self.save(shot, "top-five")
+        self.save(shot, f"top-five-{face}")
         self.expect_rows(table, shot, filled=1)
         self.clock_look = shot.region(*self.on_main(MINUTES_BOX))
         self.clock_look += shot.region(*self.on_main(SECONDS_BOX))
@@ -320,14 +427,19 @@ class Play:
             raise Failure(f"the best times went to {stray}")
         sections = read_profile(self.best_times_file())
         print(f"  best times in {self.best_times_file()}: {sections}")
-        numbers = sections.get("Numbers")
-        if list(sections) != ["Numbers"] or numbers is None or list(numbers) != ["1", "Name1"]:
-            raise Failure("the best-times file should hold keys 1 and Name1 of [Numbers] only")
-        if numbers["Name1"] != PLAYER:
-            raise Failure(f"place 1 holds the name {numbers['Name1']!r}, not {PLAYER!r}")
-        seconds = int(numbers["1"])
+        written = sections.pop(face, None)
+        if sections != sections_before or written is None or list(written) != ["1", "Name1"]:
+            raise Failure(f"the best-times file should have gained keys 1 and Name1 of [{face}] "
+                          f"alone; before {sections_before}, now {read_profile(self.best_times_file())}")
+        if written["Name1"] != PLAYER:
+            raise Failure(f"place 1 holds the name {written['Name1']!r}, not {PLAYER!r}")
+        seconds = int(written["1"])
         if not 1 <= seconds <= wall_seconds + 2:
             raise Failure(f"place 1 holds {seconds} s for a solve of {wall_seconds:.1f} s")
+        if face != "Numbers":
+            self.click_in(table, TABLE_OK)
+            self.wait_gone("the top-five table", table)
+            return
 
         print("Clear Times")
         self.click_in(table, TABLE_CLEAR)
@@ -374,11 +486,18 @@ class Play:
             raise Failure("Reset Puzzle did not bring the tiles home")
         self.confirm_notice(notice, "reset-scrambled")
 
-    def new_bitmap(self, face_option, size_option, size, step):
+    def new_bitmap(self, face_option, size_option, size, step, first=False):
         print(f"New Bitmap: {step}")
         self.click_in(self.main, MAIN_NEW_BITMAP)
         left, _, width, _ = self.main.outer()
-        dialog = self.wait_window("the New Bitmap dialog", (left, 320, width, 150), DIALOG_TITLE)
+        outer = (left, 320, width, 150)
+        dialog = self.wait_window("the New Bitmap dialog", outer, DIALOG_TITLE)
+        if first:
+            self.expect_frame(dialog, "sizable", "New Bitmap")
+            self.expect_maximise_refused(dialog, outer, "the New Bitmap dialog")
+            self.expect_back_after_minimise(dialog, "the New Bitmap dialog")
+            wait_until("the New Bitmap dialog in its place", lambda: dialog.outer() == outer,
+                       timeout=5)
         self.click_in(dialog, face_option)
         self.click_in(dialog, size_option)
         self.save(self.settled(dialog.outer()), f"{step}-dialog")
@@ -416,26 +535,96 @@ class Play:
         if status != 0:
             raise Failure(f"the program ended with status {status}")
 
+    def exit_behind_the_solving_click(self):
+        """Exit queued in one burst behind the click that solves: the program ends once the
+        running clicks return, with nothing more shown, sounded or written."""
+        print("a new game: Exit queued behind the solving click")
+        best_times = self.best_times_file()
+        written_before = open(best_times, "rb").read() if os.path.exists(best_times) else None
+        self.size = 4
+        # The slide sounds in real time, as it would for a player, and the clicks of the burst
+        # queue up behind it.
+        self.start(log_name="program-exit.log")
+        self.main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
+        self.origin = self.main.client()[:2]
+        notice, shot = self.expect_notice_over_solved_board(self.main, "exit-solution-notice")
+        self.learn_faces(shot)
+        start, _ = self.confirm_notice(notice, "exit-scrambled")
+        self.solve(start, goal=board.two_moves_short(self.size))
+        time.sleep(0.5)  # the last slide has sounded
+        # Presses and releases without the pause of xdotool's click: the three clicks are
+        # all queued by the time the first one lets its pending events run, so the solving
+        # click runs inside it, and Exit inside the solving click.
+        last = self.size * self.size - 1
+        burst = ["xdotool"]
+        for x, y, w, h in (self.cell_region(last - 1), self.cell_region(last),
+                           self.on_main(MAIN_EXIT + (0, 0))):
+            burst += ["mousemove", str(x + w // 2), str(y + h // 2), "click", "1"]
+        self.session.run(burst)
+        others = self.windows_until_the_end(self.main, timeout=10)
+        if self.process.poll() is None:
+            raise Failure("the program still runs 10 s after Exit; its windows:\n"
+                          f"{self.session.describe_windows(self.process.pid)}")
+        if self.process.returncode != 0:
+            raise Failure(f"the program ended with status {self.process.returncode}")
+        if others:
+            raise Failure(f"after Exit the program showed {sorted(others)}")
+        written_after = open(best_times, "rb").read() if os.path.exists(best_times) else None
+        if written_after != written_before:
+            raise Failure("the best-times file was written after Exit")
+
+    def windows_until_the_end(self, main, timeout):
+        """The names of the windows other than the main one seen until the program ends."""
+        seen = set()
+        deadline = time.monotonic() + timeout
+        while self.process.poll() is None and time.monotonic() < deadline:
+            for window in self.session.visible_windows(self.process.pid):
+                if window.wid == main.wid:
+                    continue
+                name = window.name()
+                if name or self.map_state(window) == "IsViewable":
+                    seen.add(name or "a notice bar")
+            time.sleep(0.05)
+        return seen
+
     def play(self):
-        self.start()
+        self.start(sound_in_real_time=False)
         self.start_up_and_solve()
         self.reset_puzzle()
-        notice, shot = self.new_bitmap(OPTION_SANTA, OPTION_5X5, 5, "santa-5x5")
+        notice, shot = self.new_bitmap(OPTION_SANTA, OPTION_5X5, 5, "santa-5x5", first=True)
         self.expect_santa(shot)
         self.confirm_notice(notice, "santa-5x5-scrambled")
+        if self.args.every_face:
+            for option in (OPTION_LETTERS, OPTION_BOLTS, OPTION_SANTA):
+                self.solve_face(option)
         notice, shot = self.new_bitmap(OPTION_NUMBERS, OPTION_4X4, 4, "numbers-4x4")
         if self.faces != self.numbers_faces:
             raise Failure("the numbered 4 x 4 board looks different from the one at start-up")
         self.confirm_notice(notice, "numbers-4x4-scrambled")
         self.exit_game()
+        if self.args.every_face:
+            self.exit_behind_the_solving_click()
 
     def start_up_and_solve(self):
         self.start_up()
         wall = self.solve(self.start_index)
-        self.congratulations()
-        self.name_entry()
-        self.top_five(wall)
+        self.congratulations(first=True)
+        self.name_entry(first=True)
+        self.top_five(wall, "Numbers", {})
         self.expect_clock_stopped()
+
+    def solve_face(self, option):
+        """A 4 x 4 game of the face solved to the end: its own section gets the time."""
+        face = FACES[option]
+        sections = read_profile(self.best_times_file())
+        notice, _ = self.new_bitmap(option, OPTION_4X4, 4, f"{face.lower()}-4x4")
+        if len(set(self.faces.values())) != 16:
+            raise Failure(f"the solved {face} board does not show 16 different cells")
+        start, _ = self.confirm_notice(notice, f"{face.lower()}-4x4-scrambled")
+        wall = self.solve(start)
+        self.congratulations(first=False)
+        self.name_entry(first=False)
+        self.top_five(wall, face, sections)
 
 
 class Layout:
@@ -517,9 +706,8 @@ def prepare_installation(args, work):
     probe = subprocess.run(namespace + overlay + ["test", "-x", program], capture_output=True,
                            text=True)
     if probe.returncode != 0:
-        print("SKIPPED: the installed program cannot be laid over its prefix here "
-              f"(unshare and an overlay mount failed: {probe.stderr.strip()})")
-        sys.exit(SKIP)
+        sys.exit(skip("the installed program cannot be laid over its prefix here "
+                      f"(unshare and an overlay mount failed: {probe.stderr.strip()})"))
     return Layout(namespace + overlay + [program], os.path.join(installed, "share", "tilewarp"),
                   os.path.join(work, "data", "tilewarp"), None)
 
@@ -533,12 +721,12 @@ def main():
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--work-dir", required=True)
     parser.add_argument("--window-shot")
+    parser.add_argument("--every-face", action="store_true")
     args = parser.parse_args()
 
     missing = missing_tools(["openbox"] + (["unshare"] if args.install_from else []))
     if missing:
-        print(f"SKIPPED: the end-to-end test needs {', '.join(missing)}")
-        return SKIP
+        return skip(f"the end-to-end test needs {', '.join(missing)}")
     work = os.path.abspath(args.work_dir)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
@@ -565,10 +753,14 @@ def main():
 
 
 def print_log(work):
-    with open(os.path.join(work, "program.log"), errors="replace") as log:
-        text = log.read()[-4000:]
-    if text:
-        print("the program's output:\n" + text)
+    for name in ("program.log", "program-exit.log"):
+        path = os.path.join(work, name)
+        if not os.path.exists(path):
+            continue
+        with open(path, errors="replace") as log:
+            text = log.read()[-4000:]
+        if text:
+            print(f"the program's output ({name}):\n" + text)
 
 
 if __name__ == "__main__":

@@ -43,25 +43,44 @@ def matching_starts(size, looks_like):
                    for cell, tile in enumerate(start_arrangement(size, start)))]
 
 
-def _distance(board, size):
+def solved_board(size):
+    return list(range(size * size - 1)) + [BLANK]
+
+
+def two_moves_short(size):
+    """The solved board with the last row's two last tiles one cell to the right, the blank on
+    the left of them: clicking the second-last cell, then the last cell, solves it."""
+    board = solved_board(size)
+    last = size * size - 1
+    board[last - 2], board[last - 1], board[last] = BLANK, last - 2, last - 1
+    return board
+
+
+def _distance(board, size, goal):
+    home = {tile: cell for cell, tile in enumerate(goal)}
     total = 0
     for cell, tile in enumerate(board):
         if tile != BLANK:
-            total += abs(cell % size - tile % size) + abs(cell // size - tile // size)
+            target = home[tile]
+            total += abs(cell % size - target % size) + abs(cell // size - target // size)
     return total
 
 
-def solve(board, size, weight=2):
-    """Tiles to click, in order, that bring the board home (blank bottom-right).
+def solve(board, size, weight=2, goal=None):
+    """Tiles to click, in order, that bring the board to `goal` (by default home, the blank
+    bottom-right).
 
     Weighted A* on the Manhattan distance: not the shortest solution, but found in well under a
     second for the start arrangements, and short enough to click through.
     """
-    goal = tuple(list(range(size * size - 1)) + [BLANK])
+    goal = tuple(goal or solved_board(size))
+    # On the way to another goal the board must not pass through home: the game would
+    # announce the solution there.
+    home = tuple(solved_board(size))
     start = tuple(board)
     best = {start: 0}
     came_from = {start: None}
-    frontier = [(weight * _distance(start, size), 0, start)]
+    frontier = [(weight * _distance(start, size, goal), 0, start)]
     while frontier:
         _, cost, current = heapq.heappop(frontier)
         if current == goal:
@@ -82,11 +101,13 @@ def solve(board, size, weight=2):
             following = list(current)
             following[blank], following[cell] = following[cell], BLANK
             following = tuple(following)
+            if following == home and home != goal:
+                continue
             if cost + 1 < best.get(following, cost + 2):
                 best[following] = cost + 1
                 came_from[following] = (current, current[cell])
                 heapq.heappush(frontier,
-                               (cost + 1 + weight * _distance(following, size), cost + 1,
+                               (cost + 1 + weight * _distance(following, size, goal), cost + 1,
                                 following))
     raise ValueError("the arrangement cannot be solved")
 

@@ -252,8 +252,11 @@ class XSession:
                               env=self.env, capture_output=True, check=True).stdout
         return Shot.from_ppm(data)
 
-    def click(self, x, y):
-        self.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1"])
+    def click(self, x, y, sync=True):
+        """A left click at (x, y). Without sync it does not wait to see the pointer arrive:
+        the X server still takes the move before the click."""
+        move = ["mousemove"] + (["--sync"] if sync else []) + [str(int(x)), str(int(y))]
+        self.run(["xdotool"] + move + ["click", "1"])
 
     def type_text(self, text):
         self.run(["xdotool", "type", "--delay", "30", text])

@@ -285,6 +285,24 @@ TEST(NewBitmapDialog, EscapeDoesNothing) {
     EXPECT_TRUE(openAfterEscape);
 }
 
+TEST(NewBitmapDialog, ShownAgainAfterBeingMinimisedKeepsTheFocusThePlayerGaveIt) {
+    GameFixture game;
+    game.start();
+    game.confirmNextNotice();
+    bool okKeptTheFocus = false;
+    runNewBitmap(game, [&](NewBitmapDialog& dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);  // from Cancel to Ok
+        ASSERT_EQ(dialog.focusWidget(), &dialog.okButton());
+        // Hidden and shown again, as when the window manager minimises and restores it.
+        dialog.hide();
+        dialog.show();
+        okKeptTheFocus = dialog.focusWidget() == &dialog.okButton();
+        clickWidget(dialog.okButton());
+    });
+    EXPECT_TRUE(okKeptTheFocus) << "Enter would press Cancel, not the Ok the player chose";
+}
+
 // ---------------------------------------------------------------------------------------
 // Closing the dialog other than with Ok
 

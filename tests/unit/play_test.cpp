@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "dialogs/name_entry.h"
@@ -63,16 +64,17 @@ TEST(Play, SlidesUnderTheBlankAndPlaysTheSoundAfterTheTileHasMoved) {
     GameFixture game;
     game.start(0);
     const int tile = game.tileAt(3, 2);
-    double leftWhileSounding = -1;
+    std::vector<double> topsWhileSounding;
     game.sound.whilePlaying = [&](const std::string&) {
-        leftWhileSounding = game.form->tile(tile).left();
+        topsWhileSounding.push_back(game.form->tile(tile).top());
     };
-    // Down into the blank, then back up again.
+    // Down into the blank, then back up again: the top is what changes.
     game.click(tile);
-    EXPECT_EQ(leftWhileSounding, 4500);
     EXPECT_EQ(game.form->tile(tile).top(), 4500);
     game.click(tile);
     EXPECT_EQ(game.form->tile(tile).top(), 3000);
+    EXPECT_EQ(topsWhileSounding, (std::vector<double>{4500, 3000}));
+    EXPECT_EQ(game.form->tile(tile).left(), 4500);
     EXPECT_EQ(game.sound.played, (Strings{"slide.wav", "slide.wav"}));
 }
 
@@ -160,6 +162,49 @@ TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
     EXPECT_EQ(countShown(game.driver.shown, "dialogs::CongratulationsBar"), 1);
     EXPECT_EQ(countShown(game.driver.shown, "dialogs::NameEntry"), 1) << "one qualification check";
     EXPECT_EQ(std::count(game.sound.played.begin(), game.sound.played.end(), "tada.wav"), 1);
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("(no file)");
+}
+
+TEST(Play, ExitAmongTheSolvingClicksPendingEventsEndsTheGameWithNothingMoreShownOrSounded) {
+    GameFixture game;
+    game.start(5);
+    std::vector<int> clicks = testing_support::solvingClicks(game.cells(), 4);
+    ASSERT_GE(clicks.size(), 2u);
+    const int last = clicks.back();
+    clicks.pop_back();
+    const int beforeLast = clicks.back();
+    clicks.pop_back();
+    for (int k : clicks) game.click(k);
+    // Were the chain to run on, it would do so quickly: Ok on the bar, a name in the entry.
+    game.driver.onShow<dialogs::CongratulationsBar>(
+        [](dialogs::CongratulationsBar& bar) { clickWidget(bar.okButton()); });
+    game.driver.onShow<dialogs::NameEntry>([](dialogs::NameEntry& entry) {
+        entry.nameBox().setText("After Exit");
+        clickWidget(entry.okButton());
+    });
+    const std::string bestTimes = fileText(game.state.IniFile);
+    const size_t windowsShown = game.driver.shown.size();
+    game.sound.played.clear();
+
+    // As with clicks queued in one burst: the solving click runs among the pending events of
+    // the click before it, and Exit among the solving click's, between its move and its sound.
+    QTimer::singleShot(0, game.form.get(), [&] {
+        postClick(game.form->exitButton());
+        game.click(last);
+    });
+    game.click(beforeLast);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(game.form->isUnloaded());
+    EXPECT_FALSE(game.form->isVisible());
+    EXPECT_EQ(game.cells().back(), -1) << "both moves were made before Exit";
+    EXPECT_EQ(game.driver.shown.size(), windowsShown) << "a window opened after Exit";
+    EXPECT_TRUE(game.sound.played.empty()) << "a sound played after Exit";
+    EXPECT_EQ(fileText(game.state.IniFile), bestTimes) << "the best times were written after Exit";
 }
 
 TEST(Clock, CountsSecondsWithOneCarryPerTickWhileRunning) {

@@ -1,0 +1,96 @@
+// What a window offers the window manager, stated as Motif hints on X11.
+#include "platform/window_functions.h"
+
+#include "platform/form.h"
+
+#if defined(TILEWARP_HAVE_XCB)
+
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// The Motif hints' flags and bits, as window managers read them.
+namespace motif {
+constexpr uint32_t kHintFunctions = 1;
+constexpr uint32_t kHintDecorations = 2;
+constexpr uint32_t kFunctionResize = 2;
+constexpr uint32_t kFunctionMove = 4;
+constexpr uint32_t kFunctionMinimize = 8;
+constexpr uint32_t kFunctionClose = 32;
+constexpr uint32_t kDecorBorder = 2;
+constexpr uint32_t kDecorResizeHandle = 4;
+constexpr uint32_t kDecorTitle = 8;
+constexpr uint32_t kDecorMenu = 16;
+constexpr uint32_t kDecorMinimize = 32;
+}  // namespace motif
+
+struct FrameHints {
+    uint32_t functions = 0;
+    uint32_t decorations = 0;
+};
+
+FrameHints frameHintsFor(FormBorder border) {
+    using namespace motif;
+    switch (border) {
+        case FormBorder::FixedWithMinimize:
+            return {kFunctionMove | kFunctionMinimize | kFunctionClose,
+                    kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimize};
+        case FormBorder::FixedNoControls:
+            return {kFunctionMove, kDecorBorder | kDecorTitle};
+        case FormBorder::SizableNoControls:
+            return {kFunctionMove | kFunctionResize,
+                    kDecorBorder | kDecorResizeHandle | kDecorTitle};
+        case FormBorder::None:
+            break;
+    }
+    return {};
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
+void advertiseFrameHints(QWidget& window, FormBorder border) {
+    if (QGuiApplication::platformName() != "xcb" || !window.testAttribute(Qt::WA_WState_Created))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_atom_t hintsAtom = internAtom(connection, "_MOTIF_WM_HINTS");
+    if (hintsAtom == XCB_ATOM_NONE) return;
+    const FrameHints hints = frameHintsFor(border);
+    // flags, functions, decorations, input mode, status
+    const std::array<uint32_t, 5> values{motif::kHintFunctions | motif::kHintDecorations,
+                                         hints.functions, hints.decorations, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), hintsAtom, hintsAtom, 32,
+                        static_cast<uint32_t>(values.size()), values.data());
+    xcb_flush(connection);
+}
+
+}  // namespace platform
+
+#else
+
+namespace platform {
+
+void advertiseFrameHints(QWidget&, FormBorder) {}
+
+}  // namespace platform
+
+#endif

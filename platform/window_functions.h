@@ -1,0 +1,16 @@
+// What a window offers the window manager: the functions (move, resize, minimise, maximise,
+// close) and the frame of its border kind, stated on X11 where the window manager reads them.
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+enum class FormBorder;
+
+// Sets the window's _MOTIF_WM_HINTS to exactly its border's functions and decorations. Qt's
+// own hints offer every function to a window that names none, and resizing to every window,
+// so the game states them itself. Does nothing off X11, or before the native window exists.
+void advertiseFrameHints(QWidget& window, FormBorder border);
+
+}  // namespace platform
