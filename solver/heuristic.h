@@ -193,12 +193,12 @@ private:
             for (bool transposedWay : {false, true}) {
                 LookupN& lk = lookups_[l++];
                 for (int s = 0; s < kPatterns; ++s) {
-                    const pdb::Slot& spec = partition.slot[s];
-                    const pdb::Pattern& p = pdb::kAllPatterns[spec.table];
+                    const pdb::Slot& partSlot = partition.slot[s];
+                    const pdb::Pattern& p = pdb::kAllPatterns[partSlot.table];
                     auto& slot = lk.slots[s];
-                    slot.table = patternTable(spec.table);
+                    slot.table = patternTable(partSlot.table);
                     slot.size = p.size;
-                    slot.transposed = spec.transposed != transposedWay;
+                    slot.transposed = partSlot.transposed != transposedWay;
                     for (int i = 0; i < p.size; ++i) {
                         std::uint32_t w = 1;
                         for (int m = i + 1; m < p.size; ++m)
