@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "solver/duplicate_paths.h"
 #include "solver/patterns.h"
 #include "solver/solver.h"
 
@@ -44,6 +45,8 @@ void touchPages(int n) {
         sum += *static_cast<const volatile std::uint8_t*>(p);
     static std::atomic<unsigned> sink{0};
     sink += sum;
+    // The 4 x 4 search's move automaton is built on first use; build it now as well.
+    if (n == 4) detail::DuplicatePaths::instance();
 }
 
 }  // namespace
