@@ -2,8 +2,8 @@
 #include "solver/duplicate_paths.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
-#include <unordered_set>
 
 namespace solver::detail {
 
@@ -19,6 +19,39 @@ int target(int cell, int d) {
         return -1;
     return cell + kOffset[static_cast<std::size_t>(d)];
 }
+
+// A set of 64-bit keys by open addressing: the build inserts some 400,000, and a node-based
+// set spends most of its time allocating. No key is all ones (boards are permutations).
+class KeySet {
+public:
+    explicit KeySet(int bits) : bits_(bits), slots_(std::size_t{1} << bits, kEmpty) {}
+
+    // True when the key was not in the set yet.
+    bool insert(std::uint64_t key) {
+        std::size_t i = slotOf(key);
+        for (; slots_[i] != kEmpty; i = (i + 1) & (slots_.size() - 1))
+            if (slots_[i] == key) return false;
+        // Kept at most half full, so probes stay short and always meet an empty slot.
+        if (++size_ * 2 > slots_.size()) std::abort();
+        slots_[i] = key;
+        return true;
+    }
+
+    bool contains(std::uint64_t key) const {
+        for (std::size_t i = slotOf(key); slots_[i] != kEmpty; i = (i + 1) & (slots_.size() - 1))
+            if (slots_[i] == key) return true;
+        return false;
+    }
+
+private:
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    std::size_t slotOf(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    }
+    int bits_;
+    std::size_t size_ = 0;
+    std::vector<std::uint64_t> slots_;
+};
 
 // A walk's moves, two bits each, the first lowest.
 struct Walk {
@@ -50,8 +83,8 @@ std::uint64_t slide(std::uint64_t board, int blank, int to) {
 void addForbiddenWalks(int start, std::vector<Forbidden>& forbidden) {
     std::uint64_t board = 0;
     for (int c = 0; c < 16; ++c) board |= std::uint64_t{static_cast<unsigned>(c)} << (4 * c);
-    std::unordered_set<std::uint64_t> seen{board};
-    seen.reserve(std::size_t{1} << 16);
+    KeySet seen(17);  // room for the 2 ** 15 or so boards of up to 12 moves
+    seen.insert(board);
     std::vector<Walk> level{{board, 0, start}};
     for (int length = 1; length <= DuplicatePaths::kLongest; ++length) {
         std::vector<Walk> nextLevel;
@@ -62,7 +95,7 @@ void addForbiddenWalks(int start, std::vector<Forbidden>& forbidden) {
                 const std::uint64_t after = slide(w.board, w.blank, to);
                 const std::uint32_t moves = w.moves | static_cast<std::uint32_t>(d)
                                                           << (2 * (length - 1));
-                if (seen.insert(after).second)
+                if (seen.insert(after))
                     nextLevel.push_back({after, moves, to});
                 else
                     forbidden.push_back({start, length, moves});
@@ -83,7 +116,7 @@ std::vector<Forbidden> shortestForbiddenWalks() {
     for (int c = 0; c < 16; ++c) addForbiddenWalks(c, all);
     std::stable_sort(all.begin(), all.end(),
                      [](const Forbidden& a, const Forbidden& b) { return a.length < b.length; });
-    std::unordered_set<std::uint64_t> kept;
+    KeySet kept(17);  // the shortest forbidden walks are some tens of thousands at most
     std::vector<Forbidden> result;
     for (const Forbidden& f : all) {
         // Most end by undoing their last move (directions d and 3 - d are opposite).
@@ -92,7 +125,7 @@ std::vector<Forbidden> shortestForbiddenWalks() {
         int cell = f.start;
         for (int i = 1; i + 1 < f.length && !endsInForbidden; ++i) {
             cell = target(cell, moveAt(f.moves, i - 1));
-            endsInForbidden = kept.count(keyOf(cell, f.length - i, f.moves >> (2 * i))) > 0;
+            endsInForbidden = kept.contains(keyOf(cell, f.length - i, f.moves >> (2 * i)));
         }
         if (endsInForbidden) continue;
         kept.insert(keyOf(f.start, f.length, f.moves));
