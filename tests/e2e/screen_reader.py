@@ -34,7 +34,7 @@ def _reexec_with_system_python():
 _reexec_with_system_python()
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, missing_tools, wait_until  # noqa: E402
+from xsession import Failure, XSession, missing_tools, read_line, wait_until  # noqa: E402
 
 SKIP = 77
 MAIN_TITLE = "Tilewarp for Windows95"
@@ -68,14 +68,8 @@ class SessionBus:
              f"--print-address={write_end}"],
             pass_fds=(write_end,), stdout=log, stderr=subprocess.STDOUT))
         os.close(write_end)
-        address = b""
-        while not address.endswith(b"\n"):
-            part = os.read(read_end, 256)
-            if not part:
-                raise Failure("dbus-daemon ended before it gave its address; see dbus.log")
-            address += part
-        os.close(read_end)
-        self.address = address.decode().strip()
+        self.address = read_line(read_end,
+                                 "dbus-daemon ended before it gave its address; see dbus.log")
         env = self.env()
         log = open(os.path.join(self.work, "at-spi.log"), "wb")
         self.processes.append(subprocess.Popen(

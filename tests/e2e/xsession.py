@@ -30,6 +30,19 @@ def _die_with_parent():
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
+def read_line(fd, failure):
+    """Reads one line a starting server writes to the pipe end `fd`, then closes it; raises
+    Failure(failure) when the server ends first."""
+    line = b""
+    while not line.endswith(b"\n"):
+        part = os.read(fd, 256)
+        if not part:
+            raise Failure(failure)
+        line += part
+    os.close(fd)
+    return line.decode().strip()
+
+
 def wait_until(what, probe, timeout=20.0, interval=0.05):
     """Polls probe() until it returns something truthy; fails with `what` after timeout."""
     deadline = time.monotonic() + timeout
@@ -189,14 +202,8 @@ class XSession:
         self.processes.append(xvfb)
         os.close(write_end)
         # Xvfb writes its display number once it takes connections.
-        number = b""
-        while not number.endswith(b"\n"):
-            part = os.read(read_end, 16)
-            if not part:
-                raise Failure("Xvfb ended before it took connections; see xvfb.log")
-            number += part
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        self.display = ":" + read_line(read_end, "Xvfb ended before it took connections; "
+                                                 "see xvfb.log")
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         if self.window_manager:

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <utility>
 
 #include "dialogs/name_entry.h"
 #include "dialogs/notice_bars.h"
@@ -138,16 +139,25 @@ void postClick(QWidget& widget) {
     }
 }
 
-TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
-    GameFixture game;
-    game.start(5);
+// Clicks a solving sequence but its last two moves, and gives those two tiles in turn.
+std::pair<int, int> playAllButTheLastTwoMoves(GameFixture& game) {
     std::vector<int> clicks = testing_support::solvingClicks(game.cells(), 4);
-    ASSERT_GE(clicks.size(), 2u);
+    if (clicks.size() < 2) {
+        ADD_FAILURE() << "a start two moves or fewer from home";
+        return {0, 0};
+    }
     const int last = clicks.back();
     clicks.pop_back();
     const int beforeLast = clicks.back();
     clicks.pop_back();
     for (int k : clicks) game.click(k);
+    return {beforeLast, last};
+}
+
+TEST(Play, ASolutionCompletedByAClickInsideAnotherClickIsAnnouncedOnce) {
+    GameFixture game;
+    game.start(5);
+    const auto [beforeLast, last] = playAllButTheLastTwoMoves(game);
     leaveTheNameEmpty(game);
 
     game.driver.onShow<dialogs::CongratulationsBar>(
@@ -172,13 +182,7 @@ std::string fileText(const std::string& path) {
 TEST(Play, ExitAmongTheSolvingClicksPendingEventsEndsTheGameWithNothingMoreShownOrSounded) {
     GameFixture game;
     game.start(5);
-    std::vector<int> clicks = testing_support::solvingClicks(game.cells(), 4);
-    ASSERT_GE(clicks.size(), 2u);
-    const int last = clicks.back();
-    clicks.pop_back();
-    const int beforeLast = clicks.back();
-    clicks.pop_back();
-    for (int k : clicks) game.click(k);
+    const auto [beforeLast, last] = playAllButTheLastTwoMoves(game);
     // Were the chain to run on, it would do so quickly: Ok on the bar, a name in the entry.
     game.driver.onShow<dialogs::CongratulationsBar>(
         [](dialogs::CongratulationsBar& bar) { clickWidget(bar.okButton()); });
