@@ -1,15 +1,14 @@
-// Benchmark: a player who follows every hint, from hard 4 x 4 arrangements to the solved
-// board. Prints the moves it took against the shortest, and the seconds; asserts nothing.
+// Benchmark: a player who follows every hint, from hard arrangements to the solved board.
+// Prints the moves it took against the shortest, and the seconds; asserts nothing.
 //
 //     tilewarp-hint-follow [ARRANGEMENT ...]
 //
-// Each arrangement is one argument of 16 numbers (0 for the blank) with the shortest length
-// after a colon, e.g. "0 12 9 13 15 11 10 14 3 7 2 5 4 8 6 1:80"; without arguments, the two
-// 4 x 4 arrangements that lie 80 moves from home named below.
+// Each arrangement is one argument of 16 or 25 numbers (0 for the blank), the shortest length
+// after a colon if known, e.g. "0 12 9 13 15 11 10 14 3 7 2 5 4 8 6 1:80"; without arguments,
+// the two 4 x 4 arrangements that lie 80 moves from home named below.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,15 +92,11 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         const int moves = followHints(start.cells);
-        std::printf(
-            "%-40s shortest %3d  followed %3d moves  %5.1f s\n",
-            [&] {
-                std::string text;
-                for (int v : start.cells) text += std::to_string(v) + " ";
-                return text;
-            }()
-                .c_str(),
-            start.shortest, moves, static_cast<double>(timer.elapsed()) / 1000.0);
+        std::string cells;
+        for (int v : start.cells) cells += std::to_string(v) + " ";
+        const std::string shortest = start.shortest > 0 ? std::to_string(start.shortest) : "?";
+        std::printf("%-40s shortest %3s  followed %3d moves  %5.1f s\n", cells.c_str(),
+                    shortest.c_str(), moves, static_cast<double>(timer.elapsed()) / 1000.0);
     }
     return 0;
 }
