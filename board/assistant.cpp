@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -35,6 +36,7 @@ bool isSolved(const std::vector<int>& cells) {
 // One search for the solution of one arrangement.
 struct Assistant::Search {
     std::vector<int> cells;
+    SearchFunction run;
     std::atomic<bool> cancel{false};
 };
 
@@ -58,8 +60,7 @@ struct Assistant::Worker {
             }
             solver::Solution solution;
             // A search given up before it began needs no answer beyond its end.
-            if (!search->cancel)
-                solution = solver::solve(search->cells, solver::kHintBudget, &search->cancel);
+            if (!search->cancel) solution = search->run(search->cells, search->cancel);
             QMetaObject::invokeMethod(
                 owner, [owner, search, solution] { owner->searchFinished(search, solution); },
                 Qt::QueuedConnection);
@@ -68,7 +69,11 @@ struct Assistant::Worker {
 };
 
 Assistant::Assistant(AssistantBoard board, QObject* parent)
-    : QObject(parent), board_(std::move(board)) {
+    : QObject(parent),
+      board_(std::move(board)),
+      search_([](const std::vector<int>& cells, const std::atomic<bool>& cancel) {
+          return solver::solve(cells, solver::kHintBudget, &cancel);
+      }) {
     blinkTimer_.setInterval(kBlinkPhaseMs);
     connect(&blinkTimer_, &QTimer::timeout, this, [this] { blinkStep(); });
     solveTimer_.setSingleShot(true);
@@ -78,7 +83,8 @@ Assistant::Assistant(AssistantBoard board, QObject* parent)
 
 Assistant::~Assistant() {
     if (!worker_) return;
-    for (auto& search : searches_) search->cancel = true;
+    // Cancelled, a search returns at once, and the program ends without waiting for it.
+    cancelSearches();
     {
         std::lock_guard lock(worker_->mutex);
         worker_->quit = true;
@@ -110,10 +116,28 @@ void Assistant::stop() {
     endBlink();
 }
 
-std::optional<int> Assistant::plannedMove(const std::vector<int>& cells) const {
+void Assistant::newGame() {
+    used_ = false;
+    cancelSearches();
+}
+
+void Assistant::boardMoved() {
+    const std::vector<int> cells = board_.arrangement();
+    for (auto& search : searches_)
+        if (search->cells != cells) search->cancel = true;
+    if (!planProven_ && planStep(cells) && !isSolved(cells)) startSearch(cells);
+}
+
+std::optional<size_t> Assistant::planStep(const std::vector<int>& cells) const {
     const auto at = std::find(planStates_.begin(), planStates_.end(), cells);
     if (at == planStates_.end()) return std::nullopt;
-    return planTiles_[static_cast<size_t>(at - planStates_.begin())];
+    return static_cast<size_t>(at - planStates_.begin());
+}
+
+std::optional<int> Assistant::plannedMove(const std::vector<int>& cells) const {
+    const std::optional<size_t> step = planStep(cells);
+    if (!step) return std::nullopt;
+    return planTiles_[*step];
 }
 
 void Assistant::act(Want want) {
@@ -122,7 +146,11 @@ void Assistant::act(Want want) {
         if (want == Want::Solve) solving_ = false;
         return;
     }
-    if (const std::optional<int> tile = plannedMove(cells)) {
+    // A hint waits for a search of this board that may prove a shorter way than the plan's;
+    // Solve keeps its pace and takes the shorter way when it comes.
+    const bool shorterMayCome = !planProven_ && searching(cells);
+    const std::optional<int> tile = plannedMove(cells);
+    if (tile && !(want == Want::Hint && shorterMayCome)) {
         waiting_ = Want::Nothing;
         if (want == Want::Hint) blink(*tile);
         if (want == Want::Solve) solveTimer_.start();
@@ -132,13 +160,18 @@ void Assistant::act(Want want) {
     startSearch(cells);
 }
 
+bool Assistant::searching(const std::vector<int>& cells) const {
+    return std::any_of(searches_.begin(), searches_.end(), [&](const auto& search) {
+        return search->cells == cells && !search->cancel;
+    });
+}
+
 void Assistant::startSearch(const std::vector<int>& cells) {
-    for (auto& search : searches_) {
-        if (search->cells == cells && !search->cancel) return;  // its answer is on its way
-        search->cancel = true;                                  // an arrangement of the past
-    }
+    if (searching(cells)) return;                          // its answer is on its way
+    for (auto& search : searches_) search->cancel = true;  // arrangements of the past
     auto search = std::make_shared<Search>();
     search->cells = cells;
+    search->run = search_;
     searches_.push_back(search);
     if (!worker_) {
         platform::returnLargeBlocksWhenFreed();
@@ -152,6 +185,10 @@ void Assistant::startSearch(const std::vector<int>& cells) {
     worker_->wake.notify_one();
 }
 
+void Assistant::cancelSearches() {
+    for (auto& search : searches_) search->cancel = true;
+}
+
 void Assistant::searchFinished(const std::shared_ptr<Search>& search,
                                const solver::Solution& solution) {
     const auto it = std::find(searches_.begin(), searches_.end(), search);
@@ -159,14 +196,24 @@ void Assistant::searchFinished(const std::shared_ptr<Search>& search,
     searches_.erase(it);
     // An answer for an arrangement that has changed meanwhile is dropped.
     if (search->cancel || search->cells != board_.arrangement()) return;
-    keepPlan(search->cells, solution.tiles);
+    keepShorterPlan(search->cells, solution);
     const Want want = std::exchange(waiting_, Want::Nothing);
     if (want != Want::Nothing && (want != Want::Solve || solving_)) act(want);
 }
 
-void Assistant::keepPlan(const std::vector<int>& start, const std::vector<int>& tiles) {
+void Assistant::keepShorterPlan(const std::vector<int>& start, const solver::Solution& solution) {
+    const std::optional<size_t> step = planStep(start);
+    const size_t found = solution.tiles.size();
+    const size_t kept = step ? planTiles_.size() - *step : SIZE_MAX;
+    if (found < kept || (found == kept && solution.optimal))
+        keepPlan(start, solution.tiles, solution.optimal);
+}
+
+void Assistant::keepPlan(const std::vector<int>& start, const std::vector<int>& tiles,
+                         bool proven) {
     planStates_.clear();
     planTiles_ = tiles;
+    planProven_ = proven;
     std::vector<int> cells = start;
     for (int tile : tiles) {
         planStates_.push_back(cells);

@@ -57,6 +57,7 @@ void MainWindow::tileClicked(int k) {
     state_.HomeY[state_.TileCount] = rules::saturate16(std::lround(top));
     tile.moveTo(blankX, blankY);
     platform::tellReaders(this, QAccessible::DescriptionChanged);
+    assistant_.boardMoved();
     const unsigned thisMove = ++moveSerial_;
     platform::runPendingEvents();
     // Exit ran among the pending events: the game is over, and nothing more sounds or opens.

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tilewarp-solve [--budget MS]\n"
+    "usage: tilewarp-solve [--budget MS] [--help]\n"
     "Reads arrangements from standard input, one a line: 16 or 25 numbers, 0 for the blank.\n"
     "Prints for each: the length, optimal or bounded, the milliseconds, the tiles to slide.\n"
     "MS is the time budget of each arrangement (default 750; 0 for none).\n";
@@ -71,9 +71,12 @@ int main(int argc, char** argv) {
             value = argv[++i];
         } else if (arg.rfind("--budget=", 0) == 0) {
             value = arg.substr(9);
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
         } else {
             std::cerr << kUsage;
-            return arg == "--help" ? 0 : 2;
+            return 2;
         }
         if (!parseBudget(value, budgetMs)) {
             std::cerr << "tilewarp-solve: bad budget '" << value << "'\n" << kUsage;

@@ -17,6 +17,10 @@ struct LayoutCase {
     std::vector<int> edges;  // the cells' left (and top) edges of one row, in twips
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.tileCount << " tiles at " << c.twipsPerPixel << " twips per pixel";
+}
+
 class HomeLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(HomeLayout, LaysTheCellsOutInReadingOrderWithTheBlankBottomRight) {

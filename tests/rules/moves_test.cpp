@@ -75,6 +75,8 @@ struct KeyCase {
     std::optional<BoardCell> slid;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class CellSlidByKey : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(CellSlidByKey, TakesTheTileFromTheSideOppositeTheKey) {

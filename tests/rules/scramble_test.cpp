@@ -45,6 +45,8 @@ struct BoardCase {
     int mostTilesHome;
 };
 
+void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.n << "x" << c.n; }
+
 class EveryStartArrangement : public ::testing::TestWithParam<BoardCase> {};
 
 TEST_P(EveryStartArrangement, IsSolvableAndLeavesOnlyTheBottomRightCellFree) {

@@ -124,25 +124,27 @@ struct Published {
     int shortest;
 };
 
+// The first ten of Korf's 100 random fifteen-puzzle instances with their published shortest
+// lengths (R. E. Korf, "Depth-first iterative-deepening: an optimal admissible tree search",
+// Artificial Intelligence 27, 1985), turned to this game's goal: Korf's boards have the blank
+// top-left, so each is rotated half a turn and tile v renamed 16 - v.
 std::vector<Published> publishedInstances() {
-    std::ifstream in(std::string(TILEWARP_SOURCE_DIR) + "/../shared/fifteen-shortest.txt");
-    std::vector<Published> out;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        Published p;
-        std::string w;
-        while (words >> w && w != "|") p.cells.push_back(std::stoi(w));
-        words >> p.shortest;
-        out.push_back(p);
-    }
-    return out;
+    return {
+        {{13, 6, 8, 12, 15, 14, 0, 10, 11, 7, 4, 5, 9, 1, 3, 2}, 57},
+        {{10, 5, 1, 0, 15, 9, 13, 14, 2, 8, 4, 7, 6, 12, 11, 3}, 55},
+        {{1, 15, 10, 13, 0, 11, 4, 7, 12, 6, 5, 3, 14, 8, 9, 2}, 59},
+        {{10, 7, 12, 13, 3, 15, 14, 8, 0, 2, 5, 1, 9, 6, 4, 11}, 56},
+        {{0, 8, 14, 15, 1, 10, 11, 5, 4, 7, 13, 6, 3, 2, 9, 12}, 56},
+        {{3, 12, 0, 6, 11, 14, 5, 8, 1, 10, 13, 4, 7, 15, 9, 2}, 52},
+        {{0, 2, 13, 7, 15, 6, 8, 4, 9, 10, 12, 3, 11, 1, 5, 14}, 52},
+        {{9, 6, 15, 2, 11, 7, 3, 10, 14, 12, 0, 8, 13, 1, 5, 4}, 50},
+        {{0, 1, 15, 6, 9, 10, 4, 3, 14, 8, 12, 11, 5, 7, 2, 13}, 46},
+        {{15, 14, 4, 11, 2, 10, 13, 12, 6, 9, 1, 0, 7, 8, 5, 3}, 59},
+    };
 }
 
 TEST(ShortestFour, MatchesThePublishedLengths) {
     const std::vector<Published> instances = publishedInstances();
-    ASSERT_EQ(instances.size(), 10u) << "shared/fifteen-shortest.txt beside the source tree";
     for (const Published& p : instances) {
         const solver::Solution s = solver::solve(p.cells, 0ms);
         EXPECT_TRUE(s.optimal);
@@ -304,14 +306,19 @@ TEST(Tables, ReportTheirSizeAndPrepareTwice) {
     solver::prepareTables(5);
 }
 
-// Runs tilewarp-solve on `input`; returns its standard output and error together.
-std::string runCli(const std::string& args, const std::string& input, int& status) {
+enum class Streams { OutputAndErrors, OutputOnly };
+
+// Runs tilewarp-solve on `input`; returns its standard output, and its standard error with it
+// unless only the output is asked for.
+std::string runCli(const std::string& args, const std::string& input, int& status,
+                   Streams streams = Streams::OutputAndErrors) {
     // The test cases run in parallel processes: each writes its input to a file of its own.
     const std::string path =
         ::testing::TempDir() + "solver_cli_input-" + std::to_string(::getpid()) + ".txt";
     std::ofstream(path) << input;
-    const std::string command =
-        std::string("\"") + TILEWARP_SOLVE_EXE + "\" " + args + " < \"" + path + "\" 2>&1";
+    const std::string command = std::string("\"") + TILEWARP_SOLVE_EXE + "\" " + args + " < \"" +
+                                path + "\" " +
+                                (streams == Streams::OutputOnly ? "2>/dev/null" : "2>&1");
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -353,6 +360,31 @@ TEST(Cli, RejectsABadBudgetWithItsUsage) {
         const std::string out = runCli(args, "", status);
         EXPECT_NE(out.find("usage: tilewarp-solve"), std::string::npos) << args;
         EXPECT_NE(status, 0) << args;
+    }
+}
+
+// A file written on Windows: every line ends in CR LF, blank ones too.
+TEST(Cli, ReadsLinesThatEndInCarriageReturnAndLineFeed) {
+    int status = 0;
+    const std::string out = runCli("--budget 500",
+                                   "# written on Windows\r\n"
+                                   "\r\n"
+                                   "1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15\r\n"
+                                   " \t\r\n"
+                                   "1 2 3 4 5 6 7 8 9 10 11 12 13 0 14 15\r\n",
+                                   status);
+    EXPECT_EQ(out.find("line "), std::string::npos) << out;
+    EXPECT_NE(out.find("1 optimal "), std::string::npos) << out;
+    EXPECT_NE(out.find("2 optimal "), std::string::npos) << out;
+    EXPECT_EQ(status, 0) << out;
+}
+
+TEST(Cli, PrintsItsUsageOnStandardOutputWhenAskedForHelp) {
+    for (const char* args : {"--help", "-h"}) {
+        int status = 0;
+        const std::string out = runCli(args, "", status, Streams::OutputOnly);
+        EXPECT_EQ(out.rfind("usage: tilewarp-solve", 0), 0u) << args << ": " << out;
+        EXPECT_EQ(status, 0) << args;
     }
 }
 

@@ -11,17 +11,22 @@
 
 namespace testing_support {
 
+// A screen `widthPixels` wide, with its twips per pixel across and down (the same unless the
+// two are given).
 class FakeScreen : public platform::ScreenMetrics {
 public:
     explicit FakeScreen(int widthPixels = 1024, double twipsPerPixel = 15)
-        : widthPixels_(widthPixels), twipsPerPixel_(twipsPerPixel) {}
-    double widthTwips() const override { return widthPixels_ * twipsPerPixel_; }
-    double twipsPerPixelX() const override { return twipsPerPixel_; }
-    double twipsPerPixelY() const override { return twipsPerPixel_; }
+        : FakeScreen(widthPixels, twipsPerPixel, twipsPerPixel) {}
+    FakeScreen(int widthPixels, double twipsPerPixelAcross, double twipsPerPixelDown)
+        : widthPixels_(widthPixels), across_(twipsPerPixelAcross), down_(twipsPerPixelDown) {}
+    double widthTwips() const override { return widthPixels_ * across_; }
+    double twipsPerPixelX() const override { return across_; }
+    double twipsPerPixelY() const override { return down_; }
 
 private:
     int widthPixels_;
-    double twipsPerPixel_;
+    double across_;
+    double down_;
 };
 
 // Hands out the queued draws in turn; an empty queue gives 0.

@@ -16,8 +16,10 @@
 namespace testing_support {
 
 GameFixture::GameFixture(int screenWidth, double twipsPerPixel, std::string exe)
-    : screen(screenWidth, twipsPerPixel),
-      executable(exe.empty() ? scratchFolder("game") + "/tilewarp" : exe) {
+    : GameFixture(FakeScreen(screenWidth, twipsPerPixel), std::move(exe)) {}
+
+GameFixture::GameFixture(const FakeScreen& fakeScreen, std::string exe)
+    : screen(fakeScreen), executable(exe.empty() ? scratchFolder("game") + "/tilewarp" : exe) {
     form = std::make_unique<board::MainWindow>(
         state, board::GameServices{screen, random, sound, executable});
 }

@@ -18,6 +18,7 @@ namespace testing_support {
 struct GameFixture {
     explicit GameFixture(int screenWidth = 1024, double twipsPerPixel = 15,
                          std::string executable = "");
+    explicit GameFixture(const FakeScreen& screen, std::string executable = "");
     ~GameFixture();
 
     // Starts the game; the first scramble gets the draw for `startIndex`.

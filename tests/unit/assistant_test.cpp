@@ -1,23 +1,30 @@
 // Hint and Solve on the real main window: the blinking tile, following the hints home, Solve
-// played to the end or stopped by a click, answers for a board that has moved on, and a game
-// with help kept out of the top five.
+// played to the end or stopped, answers for a board that has moved on, a plan not proven
+// shortest giving way, searches cancelled, and a game with help kept out of the top five.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "dialogs/name_entry.h"
 #include "dialogs/notice_bars.h"
+#include "solver/solver.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
 #include "support/solver.h"
 
 using testing_support::clickWidget;
 using testing_support::GameFixture;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -130,20 +137,32 @@ TEST(Solve, PlaysTheLastMovesThroughTheClickAndAnnouncesTheSolution) {
         << "the bar, and no name entry after it";
 }
 
-// A click or an arrow key of the player's ends a Solve at once.
-TEST(Solve, StopsAtOnceWhenThePlayerClicksOrPressesAnArrow) {
-    const std::vector<std::function<void(GameFixture&)>> interruptions = {
-        [](GameFixture& game) { game.click(game.tileAt(0, 0)); },
-        [](GameFixture& game) { QTest::keyClick(game.form.get(), Qt::Key_Down); },
+// A click or an arrow key of the player's ends a Solve at once, and so does a new game: Reset
+// Puzzle's or New Bitmap's new board is the player's to solve.
+TEST(Solve, StopsAtOnceWhenThePlayerClicksPressesAnArrowOrStartsANewGame) {
+    struct Interruption {
+        const char* name;
+        std::function<void(GameFixture&)> interrupt;
     };
-    for (size_t i = 0; i < interruptions.size(); ++i) {
-        SCOPED_TRACE(i == 0 ? "a click" : "an arrow key");
+    const std::vector<Interruption> interruptions = {
+        {"a click", [](GameFixture& game) { game.click(game.tileAt(0, 0)); }},
+        {"an arrow key", [](GameFixture& game) { QTest::keyClick(game.form.get(), Qt::Key_Down); }},
+        {"Reset Puzzle",
+         [](GameFixture& game) {
+             game.random.draws.push_back(testing_support::drawForStartIndex(3, true));
+             game.confirmNextNotice();
+             clickWidget(game.form->resetButton());
+         }},
+        {"New Bitmap", [](GameFixture& game) { game.newBitmap(rules::kLetters, true, 3); }},
+    };
+    for (const Interruption& interruption : interruptions) {
+        SCOPED_TRACE(interruption.name);
         GameFixture game;
         game.start(5);
         game.form->solveAction().trigger();
         // Wait for the first move the solve makes, then interrupt it.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !game.sound.played.empty(); }, kAnswerMs));
-        interruptions[i](game);
+        interruption.interrupt(game);
         EXPECT_FALSE(game.form->assistant().solving());
         const std::vector<int> afterInterruption = game.form->arrangement();
         QTest::qWait(3 * board::Assistant::kSolveStepMs);
@@ -190,6 +209,114 @@ TEST(Hint, AResetGameCountsForTheTopFiveAgain) {
     game.confirmNextNotice();
     clickWidget(game.form->resetButton());
     EXPECT_TRUE(game.form->mayEnterTopFive());
+}
+
+// The tiles beside the blank of an arrangement (tile numbers, 0 for the blank).
+std::vector<int> movableTiles(const std::vector<int>& cells) {
+    const int n = cells.size() == 16 ? 4 : 5;
+    const int blank = static_cast<int>(std::find(cells.begin(), cells.end(), 0) - cells.begin());
+    std::vector<int> tiles;
+    for (int cell = 0; cell < n * n; ++cell)
+        if (std::abs(cell / n - blank / n) + std::abs(cell % n - blank % n) == 1)
+            tiles.push_back(cells[static_cast<size_t>(cell)]);
+    return tiles;
+}
+
+std::vector<int> afterSliding(std::vector<int> cells, int tileNumber) {
+    std::iter_swap(std::find(cells.begin(), cells.end(), tileNumber),
+                   std::find(cells.begin(), cells.end(), 0));
+    return cells;
+}
+
+// A first search that ran out of time answers with a detour, two moves longer than the
+// shortest way: after the first move, a tile slides out and straight back. Every later search
+// is the solver's own. Following the hints must then take the shortest number of moves.
+TEST(Hint, APlanNotProvenShortestGivesWayToTheShortestAfterTheNextMove) {
+    GameFixture game;
+    game.start(4);
+    const std::vector<int> start = game.form->arrangement();
+    const std::vector<int> shortest = solver::solve(start, 0ms).tiles;
+    ASSERT_GE(shortest.size(), 3u);
+    std::vector<int> outAndBack = movableTiles(afterSliding(start, shortest[0]));
+    std::erase_if(outAndBack, [&](int tile) { return tile == shortest[0] || tile == shortest[1]; });
+    ASSERT_FALSE(outAndBack.empty());
+    std::vector<int> detour{shortest[0], outAndBack[0], outAndBack[0]};
+    detour.insert(detour.end(), shortest.begin() + 1, shortest.end());
+
+    auto searches = std::make_shared<std::atomic<int>>(0);
+    game.form->assistant().useSearch(
+        [searches, detour](const std::vector<int>& cells, const std::atomic<bool>& cancel) {
+            if ((*searches)++ == 0) return solver::Solution{detour, false, 0};
+            return solver::solve(cells, 0ms, &cancel);
+        });
+    game.driver.onShow<dialogs::CongratulationsBar>(
+        [](dialogs::CongratulationsBar& bar) { clickWidget(bar.okButton()); });
+    std::vector<int> followed;
+    while (!solved(game) && followed.size() < detour.size()) {
+        const int tile = hintedTile(game);
+        ASSERT_GE(tile, 0);
+        followed.push_back(tile + 1);
+        game.click(tile);
+    }
+    EXPECT_TRUE(solved(game));
+    EXPECT_EQ(followed.size(), shortest.size()) << "the detour was followed";
+    EXPECT_EQ(followed.front(), shortest.front()) << "the first hint comes from the first plan";
+    EXPECT_NE(followed[1], outAndBack[0]);
+}
+
+// A search that returns only once it is cancelled, and tells whether it was.
+struct SearchUntilCancelled {
+    std::atomic<bool> started{false};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> returned{false};
+
+    static board::SearchFunction in(const std::shared_ptr<SearchUntilCancelled>& state) {
+        return [state](const std::vector<int>& cells, const std::atomic<bool>& cancel) {
+            state->started = true;
+            const auto giveUp = std::chrono::steady_clock::now() + 10s;
+            while (!cancel && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(1ms);
+            state->cancelled = cancel.load();
+            const solver::Solution solution = solver::solve(cells, 1ms, &cancel);
+            state->returned = true;
+            return solution;
+        };
+    }
+};
+
+// A search nobody will use any more is cancelled at once: a board that has moved on, a new
+// game, or Exit (whose program would otherwise wait for the search to run out).
+TEST(Hint, ASearchIsCancelledWhenTheBoardMovesANewGameStartsOrTheGameExits) {
+    struct Ending {
+        const char* name;
+        std::function<void(GameFixture&)> end;
+    };
+    const std::vector<Ending> endings = {
+        {"a move", [](GameFixture& game) { game.click(game.tileAt(3, 2)); }},
+        {"Reset Puzzle",
+         [](GameFixture& game) {
+             game.random.draws.push_back(testing_support::drawForStartIndex(3, true));
+             game.confirmNextNotice();
+             clickWidget(game.form->resetButton());
+         }},
+        {"Exit",
+         [](GameFixture& game) {
+             clickWidget(game.form->exitButton());
+             game.form.reset();
+         }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        GameFixture game;
+        game.start(6);
+        auto search = std::make_shared<SearchUntilCancelled>();
+        game.form->assistant().useSearch(SearchUntilCancelled::in(search));
+        game.form->hintAction().trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return search->started.load(); }, kAnswerMs));
+        ending.end(game);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return search->returned.load(); }, kAnswerMs));
+        EXPECT_TRUE(search->cancelled);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <fstream>
 #include <utility>
 
@@ -29,6 +30,8 @@ struct ClickCase {
     int row;
     bool moves;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class ClickBesideTheBlank : public ::testing::TestWithParam<ClickCase> {};
 
@@ -79,6 +82,77 @@ TEST(Play, SlidesUnderTheBlankAndPlaysTheSoundAfterTheTileHasMoved) {
     EXPECT_EQ(game.sound.played, (Strings{"slide.wav", "slide.wav"}));
 }
 
+// A press is a click when it is released on the tile it pressed, as on a button; released
+// anywhere else it moves nothing and starts no clock. (The tile keeps the mouse from its press
+// to its release, so the release reaches it wherever it is.)
+struct ReleaseCase {
+    const char* name;
+    QPoint at;  // the release, from the pressed tile's top-left; the press is at its middle
+    bool slides;
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+class PressAndRelease : public ::testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(PressAndRelease, SlidesTheTileOnlyWhenReleasedOnIt) {
+    const ReleaseCase c = GetParam();
+    GameFixture game;
+    game.start(0);
+    const int tile = game.tileAt(3, 2);  // above the blank
+    QWidget& box = game.form->tile(tile);
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, c.at);
+    EXPECT_EQ(game.tileAt(3, 3) == tile, c.slides);
+    EXPECT_EQ(game.state.Running, c.slides ? 1 : 0);
+    EXPECT_EQ(game.sound.played, c.slides ? Strings{"slide.wav"} : Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PressAndRelease,
+                         ::testing::Values(ReleaseCase{"where_pressed", {50, 50}, true},
+                                           ReleaseCase{"at_its_far_corner", {99, 99}, true},
+                                           ReleaseCase{"on_the_blank_below", {50, 150}, false},
+                                           ReleaseCase{"on_the_tile_beside", {-50, 50}, false},
+                                           ReleaseCase{"above_the_window", {50, -300}, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Counts the events of one type that reach the objects it watches.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QEvent::Type type) : type_(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
+// Two quick clicks a few pixels apart, across the edge between two tiles: the windowing system
+// reports the second as a double click, and it is a click all the same.
+TEST(Play, TheSecondClickOfADoubleClickSlidesItsTileToo) {
+    GameFixture game;
+    game.start(0);
+    const int first = game.tileAt(3, 2);   // above the blank: it slides down
+    const int second = game.tileAt(3, 1);  // then above the blank in its turn
+    EventCounter doubleClicks(QEvent::MouseButtonDblClick);
+    game.form->tile(second).installEventFilter(&doubleClicks);
+    QWindow* window = game.form->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 201));
+    // QTest keeps clicks apart by a double click's interval; this one follows at once.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 198));
+    EXPECT_EQ(doubleClicks.count, 1) << "the second click was not reported as a double click";
+    EXPECT_EQ(game.tileAt(3, 3), first);
+    EXPECT_EQ(game.tileAt(3, 2), second);
+    EXPECT_EQ(game.sound.played, (Strings{"slide.wav", "slide.wav"}));
+}
+
 // A first solve always qualifies; an empty name records nothing.
 void leaveTheNameEmpty(GameFixture& game) {
     game.driver.onShow<dialogs::NameEntry>(
@@ -99,6 +173,7 @@ TEST_P(SolveFromEveryStart, StopsTheClockPlaysTheFanfareAndShowsTheBarOnce) {
     std::string timeUnderBar;
     game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
         EXPECT_EQ(game.state.Running, 0);
+        EXPECT_EQ(game.sound.played.back(), "tada.wav") << "the fanfare plays before the bar";
         timeUnderBar = game.minutes() + ":" + game.seconds();
         if (GetParam() == 0) {
             testing_support::saveScreenshot(testing_support::grabWindows({game.form.get(), &bar}),

@@ -22,33 +22,55 @@ namespace {
 
 struct ScreenCase {
     int widthPixels;
-    double twipsPerPixel;
+    double twipsPerPixel;  // across, and down too unless twipsPerPixelDown is given
     int16_t mainLeft;
+    double twipsPerPixelDown = 0;
+
+    double down() const { return twipsPerPixelDown > 0 ? twipsPerPixelDown : twipsPerPixel; }
+    std::string name() const {
+        std::string text = std::to_string(widthPixels) + "px_at_" +
+                           std::to_string(static_cast<int>(twipsPerPixel));
+        if (down() != twipsPerPixel) text += "x" + std::to_string(static_cast<int>(down()));
+        return text;
+    }
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name(); }
 
 class StartupOnScreen : public ::testing::TestWithParam<ScreenCase> {};
 
+// Across and down, each in its own scale: the window and the tiles keep their sizes in pixels,
+// the tiles and the buttons their places.
 TEST_P(StartupOnScreen, PlacesTheWindowAtTheTopLeftOfCentre) {
     const ScreenCase screen = GetParam();
-    GameFixture game(screen.widthPixels, screen.twipsPerPixel);
+    GameFixture game(
+        testing_support::FakeScreen(screen.widthPixels, screen.twipsPerPixel, screen.down()));
     game.start();
-    const int tpp = static_cast<int>(screen.twipsPerPixel);
+    const int across = static_cast<int>(screen.twipsPerPixel);
+    const int down = static_cast<int>(screen.down());
     EXPECT_EQ(game.state.MainLeft, screen.mainLeft);
     EXPECT_EQ(game.form->leftTwips(), screen.mainLeft);
     EXPECT_EQ(game.form->topTwips(), 0);
-    EXPECT_EQ(game.form->outerWidthTwips(), 406 * tpp);
-    EXPECT_EQ(game.form->outerHeightTwips(), 470 * tpp);
+    EXPECT_EQ(game.form->outerWidthTwips(), 406 * across);
+    EXPECT_EQ(game.form->outerHeightTwips(), 470 * down);
     EXPECT_EQ(game.form->frameGeometry().size(), QSize(406, 470));
+    EXPECT_EQ(game.state.TileHeight, 100 * down);
+    for (int k = 0; k < game.state.TileCount; ++k) {
+        const auto& tile = game.form->tile(k);
+        const int column = static_cast<int>(tile.left()) / game.state.TileWidth;
+        const int row = static_cast<int>(tile.top()) / game.state.TileHeight;
+        EXPECT_EQ(tile.geometry(), QRect(column * 100, row * 100, 100, 100)) << "tile " << k;
+    }
+    EXPECT_EQ(game.form->resetButton().pos(), QPoint(120, 408));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartupOnScreen,
                          ::testing::Values(ScreenCase{640, 15, 1800}, ScreenCase{800, 15, 3000},
                                            ScreenCase{1024, 15, 4680}, ScreenCase{640, 12, 1440},
-                                           ScreenCase{1024, 12, 3744}),
-                         [](const auto& test) {
-                             return std::to_string(test.param.widthPixels) + "px_at_" +
-                                    std::to_string(static_cast<int>(test.param.twipsPerPixel));
-                         });
+                                           ScreenCase{1024, 12, 3744},
+                                           ScreenCase{1024, 15, 4680, 12},
+                                           ScreenCase{1024, 12, 3744, 15}),
+                         [](const auto& test) { return test.param.name(); });
 
 TEST(Startup, ShowsTheNoticeOverTheSolvedBoardThenScrambles) {
     GameFixture game;
