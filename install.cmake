@@ -1,15 +1,20 @@
 # Installation as a desktop program, and the Debian package that CPack makes from it.
 #
-# The sounds go into the data folder that the sound service searches (TILEWARP_DATA_DIR),
-# so a program installed under the prefix it was configured with finds them. The package
-# keeps that same prefix: configure with -DCMAKE_INSTALL_PREFIX=/usr for a Debian package
-# that puts the game under /usr.
+# The program and its sounds go into the folders that CMakeLists.txt chose (TILEWARP_BIN_DIR,
+# TILEWARP_DATA_DIR): the sound service searches that data folder, so a program installed under
+# the prefix it was configured with finds them. The package keeps that same prefix: configure
+# with -DCMAKE_INSTALL_PREFIX=/usr for a Debian package, which then lays the game out as
+# Debian's games (/usr/games, /usr/share/games/tilewarp).
 
-install(TARGETS tilewarp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tilewarp RUNTIME DESTINATION ${TILEWARP_INSTALL_BINDIR})
 
-install(FILES assets/slide.wav assets/tada.wav DESTINATION ${CMAKE_INSTALL_DATADIR}/tilewarp)
+install(FILES assets/slide.wav assets/tada.wav DESTINATION ${TILEWARP_INSTALL_DATADIR})
 
-install(FILES packaging/tilewarp.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry starts the program by its full path: /usr/games, where the package puts
+# it, is not on every session's PATH.
+configure_file(packaging/tilewarp.desktop.in tilewarp.desktop @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tilewarp.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/tilewarp.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME io.github.tilewarp.tilewarp.metainfo.xml)
 install(FILES packaging/tilewarp.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
