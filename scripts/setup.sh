@@ -10,6 +10,7 @@ tilewarp_packages=(
     libgtest-dev clang libclang-rt-dev clang-format
     xvfb xauth xdotool x11-utils openbox imagemagick
     desktop-file-utils appstream time file dpkg-dev python3
+    lintian
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
 )
 

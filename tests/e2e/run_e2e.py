@@ -5,9 +5,11 @@
 # --program PATH        the built program; it runs from a scratch copy, so that its best times
 #                       land beside it
 # --install-from BUILD  installs BUILD into a scratch staging folder and runs the installed
-#                       program in its configured prefix (--prefix), made read-only through a
-#                       private mount namespace: the sounds must come from the installed data
-#                       folder and the best times must go to $XDG_DATA_HOME/tilewarp
+#                       program in its configured prefix (--prefix, with the program in
+#                       --bin-dir and its sounds in --data-dir) through a private mount
+#                       namespace: the sounds must come from the installed data folder, and
+#                       the best times must go to $XDG_DATA_HOME/tilewarp, not beside the
+#                       program, although its folder is writable
 # --every-face          also solves a game of each other face, and plays a game whose solving
 #                       click has Exit queued behind it
 # --window-shot PNG     also saves the main window with its first scrambled board (the
@@ -652,18 +654,24 @@ def existing_ancestor(path):
     return path
 
 
-def check_installed_layout(root):
+def check_installed_layout(stage, args):
+    """Checks the staged installation: the program and its sounds where it looks for them."""
+    root = stage + args.prefix
     share = os.path.join(root, "share")
     icons = {size: os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps",
                                 "tilewarp.png") for size in (16, 32, 48, 64, 128, 256)}
-    wanted = [os.path.join(root, "bin", "tilewarp"),
-              os.path.join(share, "tilewarp", "slide.wav"),
-              os.path.join(share, "tilewarp", "tada.wav"),
-              os.path.join(share, "applications", "tilewarp.desktop"),
-              os.path.join(share, "man", "man6", "tilewarp.6")] + list(icons.values())
+    desktop_entry = os.path.join(share, "applications", "tilewarp.desktop")
+    wanted = [stage + os.path.join(args.bin_dir, "tilewarp"),
+              stage + os.path.join(args.data_dir, "slide.wav"),
+              stage + os.path.join(args.data_dir, "tada.wav"),
+              desktop_entry,
+              os.path.join(share, "man", "man6", "tilewarp.6.gz")] + list(icons.values())
     missing = [path for path in wanted if not os.path.exists(path)]
     if missing:
         raise Failure(f"the installation lacks {missing}")
+    with open(desktop_entry) as entry:
+        if f"Exec={os.path.join(args.bin_dir, 'tilewarp')}\n" not in entry.read():
+            raise Failure(f"{desktop_entry} does not start {args.bin_dir}/tilewarp")
     for size, icon in icons.items():
         if png_size(icon) != (size, size):
             raise Failure(f"{icon} is {png_size(icon)}, not {size} x {size}")
@@ -682,34 +690,39 @@ def check_installed_layout(root):
 
 
 def prepare_installation(args, work):
-    """Installs into a staging folder; the program then runs in its own prefix, read-only.
+    """Installs into a staging folder; the program then runs in its own prefix.
 
-    A private mount namespace lays the staged files over the prefix as a read-only overlay,
-    so the program finds its sounds where it was built to look for them, and not even root
-    can write into its folder: the best times must go to the player's data folder.
+    A private mount namespace lays the staged files over the prefix as an overlay, so the
+    program finds its sounds where it was built to look for them. Writes into the prefix land
+    in a scratch folder: the program's folder is writable, as it is for an administrator, and
+    only the program's knowledge of its installed folder keeps the best times out of it; they
+    must go to the player's data folder.
     """
     stage = os.path.join(work, "stage")
     subprocess.run([args.cmake, "--install", args.install_from], check=True,
                    env=dict(os.environ, DESTDIR=stage), stdout=subprocess.DEVNULL)
-    prefix = os.path.normpath(args.prefix)
-    installed = stage + prefix
-    check_installed_layout(installed)
-    print(f"installed into {installed}; it runs as {prefix}")
+    prefix = args.prefix
+    check_installed_layout(stage, args)
+    print(f"installed into {stage + prefix}; it runs as {prefix}")
 
     mount_point = existing_ancestor(prefix)
     namespace = ["unshare", "--mount", "--propagation", "private"]
     if os.geteuid() != 0:
         namespace[1:1] = ["--user", "--map-root-user"]
+    upper, scratch = os.path.join(work, "upper"), os.path.join(work, "overlay-work")
+    os.makedirs(upper)
+    os.makedirs(scratch)
     overlay = ["sh", "-c", 'mount -t overlay tilewarp -o "$1" "$2" && shift 2 && exec "$@"', "sh",
-               f"lowerdir={stage + mount_point}:{mount_point}", mount_point]
-    program = os.path.join(prefix, "bin", "tilewarp")
-    probe = subprocess.run(namespace + overlay + ["test", "-x", program], capture_output=True,
-                           text=True)
+               f"lowerdir={stage + mount_point}:{mount_point},upperdir={upper},workdir={scratch}",
+               mount_point]
+    program = os.path.join(args.bin_dir, "tilewarp")
+    probe = subprocess.run(namespace + overlay + ["sh", "-c", 'test -x "$1" && test -w "${1%/*}"',
+                                                  "sh", program], capture_output=True, text=True)
     if probe.returncode != 0:
         sys.exit(skip("the installed program cannot be laid over its prefix here "
                       f"(unshare and an overlay mount failed: {probe.stderr.strip()})"))
-    return Layout(namespace + overlay + [program], os.path.join(installed, "share", "tilewarp"),
-                  os.path.join(work, "data", "tilewarp"), None)
+    return Layout(namespace + overlay + [program], stage + args.data_dir,
+                  os.path.join(work, "data", "tilewarp"), upper + args.bin_dir)
 
 
 def main():
@@ -717,12 +730,19 @@ def main():
     parser.add_argument("--program")
     parser.add_argument("--install-from")
     parser.add_argument("--prefix", default="/usr/local")
+    parser.add_argument("--bin-dir", help="the installed program's folder (default: PREFIX/bin)")
+    parser.add_argument("--data-dir",
+                        help="the installed sounds' folder (default: PREFIX/share/tilewarp)")
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--work-dir", required=True)
     parser.add_argument("--window-shot")
     parser.add_argument("--every-face", action="store_true")
     args = parser.parse_args()
+    args.prefix = os.path.normpath(args.prefix)
+    args.bin_dir = os.path.normpath(args.bin_dir or os.path.join(args.prefix, "bin"))
+    args.data_dir = os.path.normpath(args.data_dir or
+                                     os.path.join(args.prefix, "share", "tilewarp"))
 
     missing = missing_tools(["openbox"] + (["unshare"] if args.install_from else []))
     if missing:
