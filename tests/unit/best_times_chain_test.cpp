@@ -540,7 +540,7 @@ TEST(BestTimesChain, TimesRecordedMeanwhileByAnotherCopyAreKept) {
 
         EXPECT_EQ(seen.names, c.names);
         EXPECT_EQ(beatenShown, c.beaten);
-        const auto& numbers = sectionsOf(chain.iniPath()).at("Numbers");
+        const auto numbers = sectionsOf(chain.iniPath()).at("Numbers");
         EXPECT_EQ(numbers.at("Name5"), c.names[4]);
         if (c.beaten) {
             EXPECT_EQ(readFile(chain.iniPath()), c.meanwhile);
