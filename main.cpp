@@ -7,6 +7,22 @@
 #include "platform/sdl_sound.h"
 #include "platform/system.h"
 
+namespace {
+
+// Runs the game until its main window is unloaded; the exit status.
+int play(QApplication& app, const board::GameServices& services) {
+    rules::GameState state;
+    board::MainWindow main(state, services);
+    // Once the main window is unloaded the program ends as soon as the running handlers
+    // return, whatever other window is still about (a window closing alone would not do).
+    QObject::connect(&main, &platform::Form::unloaded, &app, [] { QCoreApplication::exit(0); });
+    main.showModeless();
+    if (main.isUnloaded()) return 0;
+    return app.exec();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     platform::preferX11WhereOffered();
     QApplication app(argc, argv);
@@ -19,12 +35,9 @@ int main(int argc, char** argv) {
     platform::ProcExecutablePath executable;
     platform::SdlSoundService sound(platform::soundSearchFolders(executable.path()));
 
-    rules::GameState state;
-    board::MainWindow main(state, {screen, random, sound, executable});
-    // Once the main window is unloaded the program ends as soon as the running handlers
-    // return, whatever other window is still about (a window closing alone would not do).
-    QObject::connect(&main, &platform::Form::unloaded, &app, [] { QCoreApplication::exit(0); });
-    main.showModeless();
-    if (main.isUnloaded()) return 0;
-    return app.exec();
+    const int status = play(app, {screen, random, sound, executable});
+    // The best times are on disk by now: a sound device that hangs must not keep the process.
+    if (sound.shutDown() == platform::SoundShutDown::DeviceLeftBlocked)
+        platform::exitWithoutFlushingOtherStreams(status);
+    return status;
 }

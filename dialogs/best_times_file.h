@@ -21,9 +21,13 @@ bool qualifies(int newTime, const std::string& bitmapName, const std::string& in
 struct TableChange {
     rules::Table rows;
     platform::WriteResult saved;
+    // The new time no longer entered the five: another copy of the game recorded faster times
+    // since it qualified. Nothing was written, and the rows are the file's as it stands.
+    bool beatenMeanwhile = false;
 };
 
-// Inserts the new time with the player's name into the face's section.
+// Inserts the new time with the player's name into the face's section, into the table as the
+// file holds it at the moment of the write.
 TableChange insertBestTime(const std::string& iniFile, const std::string& bitmapName, int newTime,
                            const std::string& playerName);
 

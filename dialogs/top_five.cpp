@@ -123,6 +123,10 @@ TopFiveTable::TopFiveTable(DialogHost& host)
     placeTwips(*units, 3060, 1740, 765, 225);
 
     createRows();
+    beatenLine_ = makeLabel(this, "");
+    beatenLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(*beatenLine_, 120, 3060, 5400, 225);
+    beatenLine_->hide();
 
     okButton_ = makeButton(this, "Ok", 1410);
     clearButton_ = makeButton(this, "Clear Times", 2370);
@@ -167,6 +171,10 @@ void TopFiveTable::load() {
     // The rows show the table as it would stand; a warning above them tells that the file
     // did not take it.
     showRows(change.rows);
+    if (change.beatenMeanwhile) {
+        beatenLine_->setText("Meanwhile five faster times were recorded: yours was not kept.");
+        beatenLine_->show();
+    }
     if (!change.saved) pendingWarning_ = timeNotKeptText(state.IniFile, change.saved);
 }
 

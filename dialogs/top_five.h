@@ -24,6 +24,8 @@ public:
     QLabel& placeTime(int row) { return *placeTimes_[static_cast<size_t>(row)]; }
     QLabel& ordinals() { return *ordinals_; }
     QLabel& bitmapLabel() { return *bitmapLabel_; }
+    // Shown when another copy of the game recorded five faster times after this one qualified.
+    QLabel& beatenLine() { return *beatenLine_; }
     QPushButton& okButton() { return *okButton_; }
     QPushButton& clearButton() { return *clearButton_; }
 
@@ -39,6 +41,7 @@ private:
     DialogHost& host_;
     QLabel* bitmapLabel_ = nullptr;
     QLabel* ordinals_ = nullptr;
+    QLabel* beatenLine_ = nullptr;
     std::array<QLabel*, 5> placeNames_{};
     std::array<QLabel*, 5> placeTimes_{};
     QPushButton* okButton_ = nullptr;

@@ -180,8 +180,17 @@ public:
         // Another copy of the game holds it only for one write; wait for it a while.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         while (true) {
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd_ < 0) return systemFailure(errno);
+            // O_NONBLOCK so that a FIFO at this name does not hang the game: with no reader
+            // the open fails at once (ENXIO), with one it opens and is refused below.
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                         0666);
+            if (fd_ < 0)
+                return errno == ENXIO ? failure(WriteError::NotAFile) : systemFailure(errno);
+            if (!isRegularFile()) {
+                // Not the game's to remove.
+                closeFile();
+                return failure(WriteError::NotAFile);
+            }
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && isStillAtItsPath()) break;
             closeFile();
             if (std::chrono::steady_clock::now() > deadline) return failure(WriteError::Busy);
@@ -222,6 +231,10 @@ public:
     }
 
 private:
+    bool isRegularFile() const {
+        struct stat held {};
+        return ::fstat(fd_, &held) == 0 && S_ISREG(held.st_mode);
+    }
     // A writer that got the lock after another renamed the file away, or removed it, holds a
     // file that is no longer (or now is) the target: it must start again.
     bool isStillAtItsPath() const {
@@ -248,11 +261,19 @@ struct Update {
     WriteResult refusal;
 };
 
-Update updatedContent(const std::string& section, std::span<const KeyWrite> writes,
+Update updatedContent(const std::string& section, const KeysFromCurrent& decide,
                       const std::string& target) {
     const FileContent content = readFile(target);
+    const std::vector<KeyWrite> writes = decide([&](const std::string& key) {
+        return content.state == FileState::Read ? format::findValue(content.bytes, section, key)
+                                                : std::nullopt;
+    });
     if (content.state == FileState::Unreadable) return {{}, {}, false, content.refusal};
     Update update;
+    if (writes.empty()) {
+        update.unchanged = true;
+        return update;
+    }
     if (content.state == FileState::Read) {
         struct stat info {};
         if (::stat(target.c_str(), &info) != 0) return {{}, {}, false, systemFailure(errno)};
@@ -322,6 +343,16 @@ std::string WriteResult::reason() const {
 
 WriteResult writeProfileKeys(const std::string& section, std::span<const KeyWrite> writes,
                              const std::string& file) {
+    return changeProfileKeys(
+        section,
+        [writes](const CurrentValue&) {
+            return std::vector<KeyWrite>(writes.begin(), writes.end());
+        },
+        file);
+}
+
+WriteResult changeProfileKeys(const std::string& section, const KeysFromCurrent& decide,
+                              const std::string& file) {
     if (file.empty()) return failure(WriteError::NoFile);
     const Target target = writeTarget(file);
     if (!target.refusal) return target.refusal;
@@ -329,9 +360,9 @@ WriteResult writeProfileKeys(const std::string& section, std::span<const KeyWrit
     // Locked before the file is read, so that two copies of the game cannot both change the
     // content they read and one of the changes be lost.
     if (const WriteResult opened = newContent.open(); !opened) return opened;
-    const Update update = updatedContent(section, writes, target.path);
-    if (!update.bytes) return update.refusal;
+    const Update update = updatedContent(section, decide, target.path);
     if (update.unchanged) return {};
+    if (!update.bytes) return update.refusal;
     return newContent.commit(*update.bytes, update.old);
 }
 

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "rules/profile_format.h"
 
@@ -58,6 +61,18 @@ using KeyWrite = rules::profile_format::KeyWrite;
 // most that one file, reused by the next write.
 WriteResult writeProfileKeys(const std::string& section, std::span<const KeyWrite> writes,
                              const std::string& file);
+
+// The value of a key of the section as the file holds it, nullopt when it is missing.
+using CurrentValue = std::function<std::optional<std::string>(const std::string& key)>;
+// The keys to set, in order, decided from the section as it stands; none leaves the file alone.
+using KeysFromCurrent = std::function<std::vector<KeyWrite>(const CurrentValue& current)>;
+
+// As writeProfileKeys, with the keys decided from the file as it is once the lock is held, so
+// that a change made meanwhile by another copy of the game is built upon, not lost. `decide`
+// is called once the file has been read under the lock (an unreadable file reads as empty),
+// and not at all when the lock or the folder is refused first.
+WriteResult changeProfileKeys(const std::string& section, const KeysFromCurrent& decide,
+                              const std::string& file);
 
 // Sets one key; see writeProfileKeys.
 WriteResult writeProfileString(const std::string& section, const std::string& key,

@@ -3,9 +3,14 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -24,7 +29,7 @@ struct SdlLibrary {
     decltype(&SDL_LogSetOutputFunction) LogSetOutputFunction = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
-    decltype(&SDL_RWFromFile) RWFromFile = nullptr;
+    decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&SDL_FreeWAV) FreeWAV = nullptr;
     decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
@@ -51,7 +56,7 @@ std::unique_ptr<SdlLibrary> openSdl() {
                           resolve(library, "SDL_LogSetOutputFunction", sdl->LogSetOutputFunction) &&
                           resolve(library, "SDL_InitSubSystem", sdl->InitSubSystem) &&
                           resolve(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) &&
-                          resolve(library, "SDL_RWFromFile", sdl->RWFromFile) &&
+                          resolve(library, "SDL_RWFromConstMem", sdl->RWFromConstMem) &&
                           resolve(library, "SDL_LoadWAV_RW", sdl->LoadWAV_RW) &&
                           resolve(library, "SDL_FreeWAV", sdl->FreeWAV) &&
                           resolve(library, "SDL_OpenAudioDevice", sdl->OpenAudioDevice) &&
@@ -136,6 +141,37 @@ bool startAudioSystem() {
     return sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
+// A sound file larger than this is not read.
+constexpr off_t kLargestSoundFile = 64 * 1024 * 1024;
+
+// On the device thread: the bytes of the file when it is a regular file of a sound's size.
+// Opened without blocking, so that a FIFO or a device in its place is passed over at once.
+std::optional<std::vector<Uint8>> regularFileBytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<Uint8>> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestSoundFile) {
+        bytes.emplace(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        while (done < bytes->size()) {
+            const ssize_t got = ::read(fd, bytes->data() + done, bytes->size() - done);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            done += static_cast<size_t>(got);
+        }
+        bytes->resize(done);
+    }
+    ::close(fd);
+    return bytes;
+}
+
 // On the device thread: plays the samples on the opened device and closes it. False when the
 // device stopped taking samples and was left open, since closing it would wait on it.
 bool playAndClose(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained,
@@ -199,15 +235,27 @@ struct SdlSoundService::OpenedDevice {
 SdlSoundService::SdlSoundService(std::vector<std::string> searchFolders)
     : searchFolders_(std::move(searchFolders)) {}
 
-SdlSoundService::~SdlSoundService() {
+SdlSoundService::~SdlSoundService() { shutDown(); }
+
+SoundShutDown SdlSoundService::shutDown() {
     if (audioStarted_ && !deviceStuck_) {
-        deviceThread_->run(
+        const std::optional<bool> quit = deviceThread_->run(
             [] {
                 sdl().QuitSubSystem(SDL_INIT_AUDIO);
                 return true;
             },
             Clock::now() + kOpenAllowance);
+        deviceStuck_ = !quit;
     }
+    audioStarted_ = false;
+    silent_ = true;
+    return deviceStuck_ ? SoundShutDown::DeviceLeftBlocked : SoundShutDown::Clean;
+}
+
+void exitWithoutFlushingOtherStreams(int status) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(status);
 }
 
 void SdlSoundService::playAndWait(const std::string& bareName) {
@@ -232,14 +280,37 @@ std::shared_ptr<const SdlSoundService::Sound> SdlSoundService::findSound(
     if (const auto kept = loaded_.find(bareName); kept != loaded_.end()) {
         return kept->second;
     }
-    // Only sounds that loaded are kept, so a file put in place later is still found.
+    std::vector<std::string> paths;
     for (const std::string& folder : searchFolders_) {
-        const std::string path = (std::filesystem::path(folder) / bareName).string();
+        paths.push_back((std::filesystem::path(folder) / bareName).string());
+    }
+    // Files are read on the device thread too: a file on a hung network share must not hold
+    // up the game either.
+    const std::optional<std::shared_ptr<const Sound>> found = deviceThread().run(
+        [paths] { return loadFirstSound(paths); }, Clock::now() + kOpenAllowance);
+    if (!found) {
+        giveUpOnTheDevice();
+        return nullptr;
+    }
+    // Only sounds that loaded are kept, so a file put in place later is still found.
+    if (*found == nullptr) {
+        return nullptr;
+    }
+    return loaded_.emplace(bareName, *found).first->second;
+}
+
+std::shared_ptr<const SdlSoundService::Sound> SdlSoundService::loadFirstSound(
+    const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const std::optional<std::vector<Uint8>> file = regularFileBytes(path);
+        if (!file || file->empty()) {
+            continue;
+        }
         auto sound = std::make_shared<Sound>();
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (sdl().LoadWAV_RW(sdl().RWFromFile(path.c_str(), "rb"), 1, &sound->layout, &buffer,
-                             &length) == nullptr) {
+        if (sdl().LoadWAV_RW(sdl().RWFromConstMem(file->data(), static_cast<int>(file->size())), 1,
+                             &sound->layout, &buffer, &length) == nullptr) {
             continue;
         }
         sound->samples.assign(buffer, buffer + length);
@@ -247,21 +318,25 @@ std::shared_ptr<const SdlSoundService::Sound> SdlSoundService::findSound(
         if (sound->layout.freq <= 0 || bytesPerFrame(sound->layout) == 0) {
             continue;
         }
-        return loaded_.emplace(bareName, std::move(sound)).first->second;
+        return sound;
     }
     return nullptr;
 }
 
-std::optional<SdlSoundService::OpenedDevice> SdlSoundService::openDevice(const Sound& sound) {
+SoundDeviceThread& SdlSoundService::deviceThread() {
     if (deviceThread_ == nullptr) {
         deviceThread_ = std::make_unique<SoundDeviceThread>();
     }
+    return *deviceThread_;
+}
+
+std::optional<SdlSoundService::OpenedDevice> SdlSoundService::openDevice(const Sound& sound) {
     SDL_AudioSpec wanted = sound.layout;
     wanted.samples = kBufferSamples;
     wanted.callback = nullptr;
     wanted.userdata = nullptr;
     const bool startFirst = !audioStarted_;
-    const std::optional<OpenedDevice> opened = deviceThread_->run(
+    const std::optional<OpenedDevice> opened = deviceThread().run(
         [wanted, startFirst] {
             OpenedDevice device;
             device.audioStarted = !startFirst || startAudioSystem();

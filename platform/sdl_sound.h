@@ -24,19 +24,33 @@ std::vector<std::string> soundSearchFolders(const std::string& executablePath);
 // A sound name is bare when it is non-empty and has neither a '/' nor "..".
 bool isBareSoundName(const std::string& name);
 
+// How the sound service ended.
+enum class SoundShutDown {
+    Clean,
+    // A thread of the service is still blocked in an audio device. The device may hold a
+    // C library stream (SDL's disk driver writes through one) that exit() would flush and so
+    // wait on for good: the program must end with exitWithoutFlushingOtherStreams.
+    DeviceLeftBlocked,
+};
+
+// Flushes standard output and standard error and ends the process at once, without exit()'s
+// flush of every other stream and without running destructors of static objects.
+[[noreturn]] void exitWithoutFlushingOtherStreams(int status);
+
 // Plays through the default audio device, opened for each sound and closed after it. The
 // audio system is started on the first sound, not before. The first folder, in the order
-// given, that holds a loadable WAV of the name supplies the sound; loaded sounds are kept.
+// given, that holds a loadable WAV of the name as a regular file supplies the sound (a FIFO or
+// a device of the name is passed over without being waited on); loaded sounds are kept.
 // The SDL library itself is loaded at the first sound too, and a machine without it has no
 // audio device. Nothing is ever printed: a missing or unloadable file, a name that is not
 // bare, or no audio device make the call return at once, and after the first device that
 // fails to open every later call returns at once.
 //
 // A call returns when its sound has played, and never much later than the sound's length:
-// the audio system and its devices are reached only from a thread of the service's own. When
-// starting the audio system and opening the device take over a second, or a device stops
-// taking samples, that device is given up without waiting on it and the service is silent
-// from then on.
+// the sound files, the audio system and its devices are reached only from a thread of the
+// service's own. When reading the files, starting the audio system or opening the device take
+// over a second, or a device stops taking samples, that device is given up without waiting on
+// it and the service is silent from then on.
 class SdlSoundService : public SoundService {
 public:
     explicit SdlSoundService(std::vector<std::string> searchFolders);
@@ -46,11 +60,18 @@ public:
 
     void playAndWait(const std::string& bareName) override;
 
+    // Quits the audio system, waiting at most about a second; the service is silent from then
+    // on. The destructor does it when it has not been done.
+    SoundShutDown shutDown();
+
 private:
     struct Sound;
     struct OpenedDevice;
 
     std::shared_ptr<const Sound> findSound(const std::string& bareName);
+    // On the device thread: the first of the files that is a regular file holding a WAV.
+    static std::shared_ptr<const Sound> loadFirstSound(const std::vector<std::string>& paths);
+    SoundDeviceThread& deviceThread();
     std::optional<OpenedDevice> openDevice(const Sound& sound);
     void playToEnd(const std::shared_ptr<const Sound>& sound, const OpenedDevice& device);
     void giveUpOnTheDevice();

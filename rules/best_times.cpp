@@ -60,6 +60,17 @@ TableUpdate insertBestTime(const StoredPlaces& stored, int newTime, const std::s
     return update;
 }
 
+Table tableOf(const StoredPlaces& stored) {
+    Table rows;
+    for (int place = 1; place <= kPlaces; ++place) {
+        const StoredPlace& here = stored[slot(place)];
+        TableRow& row = rows[slot(place)];
+        if (here.time > 0) row.name = here.name;
+        row.time = here.time == 0 ? " " : timeText(here.time);
+    }
+    return rows;
+}
+
 TableUpdate clearBestTimes() {
     TableUpdate update;
     for (int place = 1; place <= kPlaces; ++place) {

@@ -60,6 +60,9 @@ struct TableUpdate {
 // an empty name and show " " as their time.
 TableUpdate insertBestTime(const StoredPlaces& stored, int newTime, const std::string& playerName);
 
+// The rows of the places as they stand.
+Table tableOf(const StoredPlaces& stored);
+
 // Empties a face's table: " " in every one of its ten keys, and " ", " " in every row.
 TableUpdate clearBestTimes();
 

@@ -12,6 +12,7 @@ tilewarp_packages=(
     desktop-file-utils appstream time file dpkg-dev python3
     lintian
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+    pulseaudio pulseaudio-utils
 )
 
 tilewarp_install_missing() {

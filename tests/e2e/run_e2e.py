@@ -15,6 +15,7 @@
 # --window-shot PNG     also saves the main window with its first scrambled board (the
 #                       screenshot of the project's documentation, docs/screenshot.png)
 import argparse
+import fcntl
 import os
 import shutil
 import signal
@@ -136,14 +137,14 @@ class Play:
 
     # --- the program and its windows
 
-    def start(self, sound_in_real_time=True, log_name="program.log"):
+    def start(self, sound_in_real_time=True, log_name="program.log", audio_file=None):
         """Starts the program. Its sounds go to a file: in real time, as a player hears them,
         or without the wait for the sound card, so that a long game is quickly played."""
         env = dict(self.session.env, QT_QPA_PLATFORM="xcb",
                    HOME=self.scratch("home"), XDG_DATA_HOME=self.scratch("data"),
                    XDG_CONFIG_HOME=self.scratch("config"), XDG_CACHE_HOME=self.scratch("cache"),
                    XDG_RUNTIME_DIR=self.scratch("runtime", mode=0o700),
-                   SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio_file)
+                   SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio_file or self.audio_file)
         if not sound_in_real_time:
             env["SDL_DISKAUDIODELAY"] = "0"
         self.process = self.session.launch(self.layout.argv, env,
@@ -350,7 +351,7 @@ class Play:
         solved = all(self.shows(shot, tile, tile) for tile in range(self.size * self.size - 1))
         return None if solved else shot
 
-    def solve(self, start, goal=None):
+    def solve(self, start, goal=None, heard=True):
         arrangement = board.start_arrangement(self.size, start)
         moves = board.solve(arrangement, self.size, goal=goal)
         print(f"solving with {len(moves)} moves")
@@ -364,7 +365,7 @@ class Play:
             arrangement = board.apply_move(arrangement, self.size, tile)
             wait_until(f"tile {tile} to slide into cell {arrangement.index(tile)}",
                        lambda: self.move_shown(tile, cell, arrangement))
-            if number == 0:
+            if number == 0 and heard:
                 self.expect_sound("slide.wav")
                 wait_until("the clock to count", lambda: self.session.screenshot().region(
                     *self.on_main(SECONDS_BOX)) != clock_look, timeout=10)
@@ -575,6 +576,50 @@ class Play:
         if written_after != written_before:
             raise Failure("the best-times file was written after Exit")
 
+    def exit_with_a_stalled_device(self):
+        """The sound device stops taking samples for good (the disk driver writes into a pipe
+        whose reader never reads, and never closes it either): play goes on silently, the time
+        is kept, and the program ends within 2 s of Exit."""
+        print("a new game with a sound device that stalls")
+        pipe = os.path.join(self.work, "stalled-device.fifo")
+        os.mkfifo(pipe)
+        reader = os.open(pipe, os.O_RDONLY | os.O_NONBLOCK)
+        try:
+            fcntl.fcntl(reader, fcntl.F_SETPIPE_SZ, 4096)  # less than one slide's sound
+            self.size = 4
+            self.start(log_name="program-stalled.log", audio_file=pipe)
+            self.main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
+            self.origin = self.main.client()[:2]
+            notice, shot = self.expect_notice_over_solved_board(self.main, "stalled-notice")
+            self.learn_faces(shot)
+            start, _ = self.confirm_notice(notice, "stalled-scrambled")
+            self.solve(start, heard=False)
+            bar = self.wait_window("the congratulations bar", bar_outer(self.main.outer()))
+            self.click_in(bar, CONGRATULATIONS_OK)
+            self.wait_gone("the congratulations bar", bar)
+            self.name_entry(first=False)
+            left, top, width, _ = self.main.outer()
+            table = self.wait_window("the top-five table", (left, top, width, 250), TABLE_TITLE)
+            places = read_profile(self.best_times_file()).get("Numbers", {})
+            if PLAYER not in places.values():
+                raise Failure(f"the time was not kept with the stalled device: {places}")
+            self.click_in(table, TABLE_OK)
+            self.wait_gone("the top-five table", table)
+            exited = time.monotonic()
+            self.click_in(self.main, MAIN_EXIT)
+            try:
+                status = self.process.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                raise Failure("with the stalled device the program still runs 15 s after Exit")
+            seconds = time.monotonic() - exited
+            print(f"  with the stalled device the program ended {seconds:.2f} s after Exit")
+            if seconds > 2:
+                raise Failure(f"the program took {seconds:.2f} s to end after Exit")
+            if status != 0:
+                raise Failure(f"the program ended with status {status}")
+        finally:
+            os.close(reader)
+
     def windows_until_the_end(self, main, timeout):
         """The names of the windows other than the main one seen until the program ends."""
         seen = set()
@@ -606,6 +651,7 @@ class Play:
         self.exit_game()
         if self.args.every_face:
             self.exit_behind_the_solving_click()
+            self.exit_with_a_stalled_device()
 
     def start_up_and_solve(self):
         self.start_up()
@@ -773,7 +819,7 @@ def main():
 
 
 def print_log(work):
-    for name in ("program.log", "program-exit.log"):
+    for name in ("program.log", "program-exit.log", "program-stalled.log"):
         path = os.path.join(work, name)
         if not os.path.exists(path):
             continue

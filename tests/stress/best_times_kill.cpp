@@ -65,9 +65,13 @@ int runWriter(const std::string& file, unsigned seed, int fd) {
         const bool clear = random() % 5 == 0;
         const int time = static_cast<int>(1 + random() % 32767);
         const std::string name = kNames[random() % kNames.size()];
-        const rules::TableUpdate update =
-            clear ? rules::clearBestTimes()
-                  : rules::insertBestTime(dialogs::readStoredPlaces(file, face), time, name);
+        const rules::StoredPlaces stored = dialogs::readStoredPlaces(file, face);
+        const bool enters =
+            rules::qualifies(time, static_cast<int32_t>(stored[rules::kPlaces - 1].time));
+        // A time that does not enter the five is not written.
+        const rules::TableUpdate update = clear    ? rules::clearBestTimes()
+                                          : enters ? rules::insertBestTime(stored, time, name)
+                                                   : rules::TableUpdate{};
         const auto expected = rules::profile_format::withValues(bytesOf(file), face, update.writes);
         if (!expected || !sendExpected(fd, *expected)) return 2;
         const dialogs::TableChange change = clear ? dialogs::clearBestTimes(file, face)

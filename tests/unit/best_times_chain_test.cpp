@@ -1,6 +1,7 @@
 // The windows that follow a solve on the real game: the congratulations bar's Ok, the
 // qualification check, the name entry and the top-five table, down to the best-times file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -148,6 +150,18 @@ struct ChainGame {
         game.random.draws.push_back(testing_support::drawForStartIndex(startIndex, true));
         game.confirmNextNotice();
         clickWidget(game.form->resetButton());
+    }
+
+    // Chooses the face through New Bitmap, keeping the 4 x 4 board and the quick start.
+    void chooseFace(int16_t face) {
+        game.random.draws.push_back(testing_support::drawForStartIndex(kQuickStart, true));
+        game.confirmNextNotice();
+        game.driver.onShow<dialogs::NewBitmapDialog>([face](dialogs::NewBitmapDialog& dialog) {
+            clickWidget(dialog.faceOption(face));
+            clickWidget(dialog.sizeOption(true));
+            clickWidget(dialog.okButton());
+        });
+        clickWidget(game.form->newBitmapButton());
     }
 
     bool wasShown(const std::string& className) const {
@@ -457,6 +471,85 @@ TEST(BestTimesChain, ClearTimesEmptiesTheFacesTableAndTheNextSolveQualifies) {
     EXPECT_EQ(next.times, (std::array<std::string, 5>{"10   0", " ", " ", " ", " "}));
 }
 
+TEST(BestTimesChain, AFaceQualifiesAgainstItsOwnTableAlone) {
+    const std::string fast =
+        "1=1\r\nName1=A\r\n2=2\r\nName2=B\r\n3=3\r\nName3=C\r\n"
+        "4=4\r\nName4=D\r\n5=5\r\nName5=E\r\n";
+    const struct {
+        const char* label;
+        std::string bestTimes;
+        bool asked;
+    } cases[] = {
+        {"numbers_full", "[Numbers]\r\n" + fast, true},
+        {"letters_full", "[Letters]\r\n" + fast, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ChainGame chain(std::string("own-table-") + c.label);
+        chain.start(c.bestTimes);
+        chain.chooseFace(rules::kLetters);
+        ASSERT_EQ(chain.game.state.BitmapName, "Letters");
+        chain.answerName("");
+        chain.solveWithClock(" 0", " 50");
+        EXPECT_EQ(chain.wasShown("dialogs::NameEntry"), c.asked);
+        EXPECT_EQ(readFile(chain.iniPath()), c.bestTimes);
+    }
+}
+
+// Another copy of the game records times between this one's qualifying and its table: the
+// table is built on the file as it is then.
+TEST(BestTimesChain, TimesRecordedMeanwhileByAnotherCopyAreKept) {
+    const struct {
+        const char* label;
+        std::string meanwhile;
+        std::array<std::string, 5> names;
+        bool beaten;
+    } cases[] = {
+        {"one_more_time",
+         "[Numbers]\r\n1=100\r\nName1=Ann\r\n2=200\r\nName2=Ben\r\n3=300\r\nName3=Cat\r\n"
+         "4=400\r\nName4=Dan\r\n",
+         {"New", "Ann", "Ben", "Cat", "Dan"},
+         false},
+        {"five_faster_times",
+         "[Numbers]\r\n1=10\r\nName1=Ann\r\n2=20\r\nName2=Ben\r\n3=30\r\nName3=Cat\r\n"
+         "4=40\r\nName4=Dan\r\n5=45\r\nName5=Eve\r\n",
+         {"Ann", "Ben", "Cat", "Dan", "Eve"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ChainGame chain(std::string("meanwhile-") + c.label);
+        chain.start("[Numbers]\r\n1=100\r\nName1=Ann\r\n2=200\r\nName2=Ben\r\n");
+        chain.game.driver.onShow<NameEntry>([&](NameEntry& entry) {
+            writeFile(chain.iniPath(), c.meanwhile);
+            typeText(entry.nameBox(), "New");
+            clickWidget(entry.okButton());
+        });
+        TableSeen seen;
+        bool beatenShown = false;
+        chain.game.driver.onShow<TopFiveTable>([&](TopFiveTable& table) {
+            seen = seeTable(table);
+            beatenShown = table.beatenLine().isVisible();
+            if (c.beaten) {
+                testing_support::saveScreenshot(testing_support::grabWindows({&table}),
+                                                "chain-top-five-beaten-meanwhile");
+            }
+            clickWidget(table.okButton());
+        });
+        chain.solveWithClock(" 0", " 50");
+
+        EXPECT_EQ(seen.names, c.names);
+        EXPECT_EQ(beatenShown, c.beaten);
+        const auto numbers = sectionsOf(chain.iniPath()).at("Numbers");
+        EXPECT_EQ(numbers.at("Name5"), c.names[4]);
+        if (c.beaten) {
+            EXPECT_EQ(readFile(chain.iniPath()), c.meanwhile);
+        } else {
+            EXPECT_EQ(numbers.at("1"), "50");
+        }
+    }
+}
+
 TEST(BestTimesChain, FourByFourAndFiveByFiveGamesOfOneFaceShareItsTable) {
     ChainGame chain("board-sizes");
     chain.start();
@@ -649,6 +742,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   "[Numbers]\r\n;" + std::string(1024 * 1024, ';') + "\r\n");
                     },
                     "over 1 MiB"},
+        StorageCase{"pipe_at_the_temporary_name",
+                    [](ChainGame& chain) {
+                        ASSERT_EQ(::mkfifo((chain.iniPath() + ".new").c_str(), 0644), 0);
+                    },
+                    "not a plain file"},
         StorageCase{"link_into_a_missing_folder",
                     [](ChainGame& chain) {
                         fs::remove(chain.iniPath());

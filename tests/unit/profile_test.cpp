@@ -48,6 +48,8 @@ protected:
         file_ = (folder_ / "tilewarp.INI").string();
     }
     void TearDown() override {
+        if (heldOpen_ >= 0) ::close(heldOpen_);
+        heldOpen_ = -1;
         std::error_code ignored;
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(folder_, ignored);
@@ -74,10 +76,13 @@ protected:
 
 public:
     const fs::path& folder() const { return folder_; }
+    // Keeps the descriptor open until the test ends.
+    void holdOpen(int fd) { heldOpen_ = fd; }
 
 protected:
     fs::path folder_;
     std::string file_;
+    int heldOpen_ = -1;
 };
 
 // --- Reads -------------------------------------------------------------------------------
@@ -518,6 +523,21 @@ const std::vector<RefusedCase> kRefused = {
      WriteError::NotAFile, "not a plain file"},
     {"a pipe in the file's place",
      [](ProfileTest&, const std::string& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+     WriteError::NotAFile, "not a plain file"},
+    // Opening a pipe for writing would wait for a reader for good.
+    {"a pipe at the temporary name",
+     [](ProfileTest&, const std::string& file) {
+         std::ofstream(file, std::ios::binary) << "[S]\r\nk=1\r\n";
+         ASSERT_EQ(::mkfifo((file + ".new").c_str(), 0644), 0);
+     },
+     WriteError::NotAFile, "not a plain file"},
+    {"a pipe with a reader at the temporary name",
+     [](ProfileTest& test, const std::string& file) {
+         std::ofstream(file, std::ios::binary) << "[S]\r\nk=1\r\n";
+         const std::string pipe = file + ".new";
+         ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+         test.holdOpen(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+     },
      WriteError::NotAFile, "not a plain file"},
     {"a write that would pass 1 MiB",
      [](ProfileTest&, const std::string& file) {
