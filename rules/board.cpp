@@ -114,6 +114,7 @@ std::optional<int> Board::tileOn(BoardCell cell) const {
 }
 
 bool Board::maySlide(int tile) const {
+    if (tile < 0 || tile >= tileCount()) return false;  // a control beyond this board's tiles
     const BoardCell cell = cellOf(tile);
     return std::abs(cell.column - blank_.column) + std::abs(cell.row - blank_.row) == 1;
 }

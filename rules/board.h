@@ -59,7 +59,7 @@ public:
     int side() const { return sideOf(size_); }
     int tileCount() const { return tileCountOf(size_); }
 
-    // Precondition for every `tile` below: 0 <= tile < tileCount().
+    // Precondition: 0 <= tile < tileCount().
     BoardCell cellOf(int tile) const;
     BoardCell homeOf(int tile) const;
     BoardCell blankCell() const { return blank_; }
@@ -67,11 +67,12 @@ public:
     // The tile on the cell; nothing on the blank's. Precondition: the cell is on the board.
     std::optional<int> tileOn(BoardCell cell) const;
 
-    // Whether the tile stands beside the blank, in its row or its column.
+    // Whether the tile stands beside the blank, in its row or its column; false for a number
+    // that is no tile of this board (a hidden control of the other size, say).
     bool maySlide(int tile) const;
 
     // Slides the tile into the blank when it may, its old cell becoming the blank's; whether
-    // it moved. A tile that may not slide leaves the board as it is.
+    // it moved. Any other number leaves the board as it is.
     bool slide(int tile);
 
     // The tile an arrow key slides into the blank (cellSlidByKey); nothing when the blank

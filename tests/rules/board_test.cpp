@@ -3,12 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "rules/board.h"
 
 using namespace rules;
+
+namespace rules {
+
+// A board shows as its arrangement, row after row.
+void PrintTo(const Board& board, std::ostream* os) {
+    const std::vector<int> cells = board.arrangement();
+    for (size_t i = 0; i < cells.size(); ++i)
+        *os << (i == 0 ? "" : i % static_cast<size_t>(board.side()) == 0 ? " / " : " ") << cells[i];
+}
+
+}  // namespace rules
 
 namespace {
 
@@ -98,6 +110,14 @@ TEST_P(Slide, MovesExactlyTheTilesBesideTheBlank) {
         EXPECT_EQ(board, before) << "tile " << k;
     }
     EXPECT_EQ(mayed, c.maySlide);
+    // The controls of the larger board that this one hides, and no control at all.
+    std::vector<int> noTiles{-1, before.tileCount()};
+    if (before.tileCount() < kMostTiles) noTiles.push_back(kMostTiles - 1);
+    for (int k : noTiles) {
+        Board board = before;
+        EXPECT_FALSE(board.slide(k)) << "tile " << k;
+        EXPECT_EQ(board, before) << "tile " << k;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
