@@ -231,8 +231,8 @@ namespace {
 
 // Qt 6.4 reads whether a screen reader runs (org.a11y.Status) once, when the accessibility
 // bus appears, and never listens for changes of it: a reader started after the game would
-// find nothing. Its private connection object re-reads the status on its slot
-// "serviceRegistered"; it has no parent, so it is found as it is made, by the child it adds.
+// find nothing. Its private connection object (class DBusConnection) has no parent: it is
+// found as it is made, by the child it adds, and told when a reader has come.
 class ScreenReaderWatch : public QObject {
     Q_OBJECT
 public:
@@ -260,7 +260,16 @@ public slots:
         if (interface != "org.a11y.Status" || QAccessible::isActive() || !qtConnection_) return;
         const bool readerOn =
             changed.value("IsEnabled").toBool() || changed.value("ScreenReaderEnabled").toBool();
-        if (readerOn) QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
+        if (!readerOn) return;
+        // Connected to the accessibility bus already (Qt 6.4 connects at start), the object
+        // only has to say that it is on: Qt's bridge follows its signal, turns Qt's
+        // accessibility on and makes the game known to the reader. Its own re-reading of the
+        // status would not do: it asks only for ScreenReaderEnabled, which Orca 43 leaves off.
+        if (QDBusConnection(kQtAccessibilityBus).isConnected()) {
+            QMetaObject::invokeMethod(qtConnection_, "enabledChanged", Q_ARG(bool, true));
+        } else {
+            QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
+        }
     }
 
 private:
