@@ -4,6 +4,7 @@
 #include "board/main_window.h"
 #include "platform/display.h"
 #include "platform/look.h"
+#include "platform/reader.h"
 #include "platform/sdl_sound.h"
 #include "platform/system.h"
 
@@ -26,6 +27,7 @@ int play(QApplication& app, const board::GameServices& services) {
 int main(int argc, char** argv) {
     platform::preferX11WhereOffered();
     QApplication app(argc, argv);
+    platform::watchForScreenReader();
     QApplication::setApplicationName("tilewarp");
     QApplication::setDesktopFileName("tilewarp");
     platform::applyClassicLook(app);

@@ -106,10 +106,12 @@ void Assistant::solve() {
     if (solving_) return;
     solving_ = true;
     endBlink();
+    if (board_.tell) board_.tell(AssistantNews::SolveStarted, -1);
     act(Want::Solve);
 }
 
 void Assistant::stop() {
+    if (solving_ && board_.tell) board_.tell(AssistantNews::SolveStopped, -1);
     solving_ = false;
     solveTimer_.stop();
     waiting_ = Want::Nothing;
@@ -227,6 +229,7 @@ void Assistant::blink(int tileNumber) {
     blinkPhase_ = 0;
     board_.showInverted(blinkIndex_, true);
     blinkTimer_.start();
+    if (board_.tell) board_.tell(AssistantNews::Hint, blinkIndex_);
 }
 
 void Assistant::blinkStep() {

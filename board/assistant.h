@@ -17,6 +17,9 @@
 
 namespace board {
 
+// What the assistant tells as it helps, for a screen reader to speak.
+enum class AssistantNews { Hint, SolveStarted, SolveStopped };
+
 // What the assistant needs of the board. An arrangement lists the cells in reading order:
 // tile numbers 1 to n * n - 1 (tile index + 1), 0 for the blank.
 struct AssistantBoard {
@@ -25,6 +28,9 @@ struct AssistantBoard {
     std::function<void(int index, bool inverted)> showInverted;
     // Slides tile `index` exactly as a click on it does.
     std::function<void(int index)> slide;
+    // Told of a hint (with the index of the tile to move), or of Solve starting or stopping
+    // before the board is solved (index -1). May be empty.
+    std::function<void(AssistantNews news, int index)> tell;
 };
 
 // A search for the moves that solve an arrangement; it returns soon once `cancel` turns true.

@@ -57,7 +57,8 @@ MainWindow::MainWindow(rules::GameState& state, GameServices services)
       services_(services),
       assistant_({[this] { return arrangement(); },
                   [this](int index, bool inverted) { tiles_[index].showInverted(inverted); },
-                  [this](int index) { tileClicked(index); }},
+                  [this](int index) { tileClicked(index); },
+                  [this](AssistantNews news, int index) { tellAssistantNews(news, index); }},
                  this),
       tiles_(this, [this](int index) { playerClickedTile(index); }) {
     // The one twips scale of the game, taken from the screen once: whole twips per pixel, so
@@ -80,6 +81,9 @@ void MainWindow::createControls() {
     first.setForeColour(rgb(0, 0, 255));
     first.setAutoSize(true);
     first.moveTo(0, 0, 1245, 525);
+    // Beneath the tiles, on the blank cell: what a reader finds there.
+    blankSpot_ = new platform::ReaderSpot(this);
+    blankSpot_->lower();
 
     minutesBox_ = makeClockBox(this, 2970, 3780);
     secondsBox_ = makeClockBox(this, 3480, 3780);
@@ -168,7 +172,6 @@ void MainWindow::load() {
     placeControls();
     state_.TileWidth = static_cast<int16_t>(rules::kTilePixelsFourByFour * tx);
     state_.TileHeight = static_cast<int16_t>(rules::kTilePixelsFourByFour * ty);
-    for (int i = 1; i < rules::kMostTiles; ++i) tiles_.load(i);
     drawStartFaces();
     show();
     tiles_[0].setFocus();
@@ -187,8 +190,16 @@ void MainWindow::placeControls() {
     platform::moveTwips(*secondsLabel_, 260 * tx, 406 * ty);
 }
 
+void MainWindow::loadTilesInUse() {
+    // A board of another size gets tiles made for it: a reader's cache of the window would
+    // not see hidden tiles shown later (Qt 6.4 with Orca 43).
+    while (tiles_.count() < state_.TileCount) tiles_.load(tiles_.count());
+    while (tiles_.count() > state_.TileCount) tiles_.unloadLast();
+}
+
 void MainWindow::drawStartFaces() {
     state_.TileCount = rules::kTilesFourByFour;
+    loadTilesInUse();
     int divisor = 3;
     rules::layOutHomeCells(state_, outerWidthTwips(), [&](int k) {
         placeTile(k, state_.HomeX[k], state_.HomeY[k]);
@@ -207,11 +218,14 @@ void MainWindow::placeTile(int k, int16_t x, int16_t y) {
     platform::tellReaders(this, QAccessible::DescriptionChanged);
 }
 
-QString MainWindow::readerDescription() const {
+int MainWindow::tilesHome() const {
     std::array<rules::TilePosition, rules::kMostTiles> positions{};
-    const int home = rules::tilesHome(tilePositions(positions), state_.TileWidth, state_.TileHeight,
-                                      outerWidthTwips());
-    return QString("%1 of %2 tiles home").arg(home).arg(state_.TileCount);
+    return rules::tilesHome(tilePositions(positions), state_.TileWidth, state_.TileHeight,
+                            outerWidthTwips());
+}
+
+QString MainWindow::readerDescription() const {
+    return QString("%1 of %2 tiles home").arg(tilesHome()).arg(state_.TileCount);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -227,7 +241,7 @@ std::string MainWindow::minutesText() const { return minutesBox_->text().toStdSt
 std::string MainWindow::secondsText() const { return secondsBox_->text().toStdString(); }
 
 void MainWindow::clearTileDrawings() {
-    for (int i = 0; i < rules::kMostTiles; ++i) tiles_[i].clearPicture();
+    for (int i = 0; i < tiles_.count(); ++i) tiles_[i].clearPicture();
 }
 
 void MainWindow::exitGame() {

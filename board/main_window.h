@@ -12,6 +12,7 @@
 #include "dialogs/dialog_host.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "platform/reader.h"
 #include "platform/services.h"
 #include "rules/game_state.h"
 #include "rules/moves.h"
@@ -41,6 +42,8 @@ public:
     GameServices& services() { return services_; }
 
     platform::PictureBox& tile(int index) { return tiles_[index]; }
+    // The tiles there are: those of the board in play.
+    int loadedTiles() const { return tiles_.count(); }
     QLineEdit& minutesBox() { return *minutesBox_; }
     QLineEdit& secondsBox() { return *secondsBox_; }
     QPushButton& newBitmapButton() { return *newBitmapButton_; }
@@ -112,6 +115,13 @@ private:
     int tileOnCell(rules::BoardCell cell) const;
     bool checkSolved();
     void announceSolution();
+    // What a screen reader hears of the board: the blank's place, a move, the assistant.
+    int tilesHome() const;
+    void placeBlankSpot();
+    void tellMove(int k, int homeBefore);
+    void tellAssistantNews(AssistantNews news, int index);
+    // Each tile count the board uses is loaded; no more.
+    void loadTilesInUse();
 
     rules::GameState& state_;
     GameServices services_;
@@ -121,6 +131,9 @@ private:
     Assistant assistant_;
 
     platform::PictureBoxArray tiles_;
+    platform::ReaderSpot* blankSpot_ = nullptr;
+    // A reader has been told that Hint or Solve keeps this game out of the top five.
+    bool toldHelpCosts_ = false;
     QLineEdit* minutesBox_ = nullptr;
     QLineEdit* secondsBox_ = nullptr;
     QLabel* minutesLabel_ = nullptr;

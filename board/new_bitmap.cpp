@@ -57,12 +57,12 @@ void MainWindow::newBitmap() {
     state_.TileCount = rules::isFourByFour(state_, platform::twipsPerPixelX())
                            ? rules::kTilesFourByFour
                            : rules::kTilesFiveByFive;
+    loadTilesInUse();
     if (state_.BitmapKind == rules::kNumbers || state_.BitmapKind == rules::kLetters) {
         drawTextFaces(*this);
     } else {
         drawPictureFaces(*this);
     }
-    for (int i = state_.TileCount; i < rules::kMostTiles; ++i) tiles_[i].hide();
     state_.Running = 0;
     minutesBox_->setText("0");
     secondsBox_->setText("0");

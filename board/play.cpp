@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "board/main_window.h"
 #include "dialogs/dialogs.h"
@@ -16,6 +17,7 @@
 #include "rules/geometry.h"
 #include "rules/moves.h"
 #include "rules/scramble.h"
+#include "rules/spoken.h"
 
 namespace board {
 
@@ -53,11 +55,13 @@ void MainWindow::tileClicked(int k) {
     if (!rules::touchesBlank(left, top, blankX, blankY, state_.TileWidth, state_.TileHeight))
         return;
 
+    const int homeBefore = platform::readersListening() ? tilesHome() : 0;
     state_.HomeX[state_.TileCount] = rules::saturate16(std::lround(left));
     state_.HomeY[state_.TileCount] = rules::saturate16(std::lround(top));
     tile.moveTo(blankX, blankY);
     platform::tellReaders(this, QAccessible::DescriptionChanged);
     assistant_.boardMoved();
+    tellMove(k, homeBefore);
     const unsigned thisMove = ++moveSerial_;
     platform::runPendingEvents();
     // Exit ran among the pending events: the game is over, and nothing more sounds or opens.
@@ -148,10 +152,62 @@ void MainWindow::scramble() {
 }
 
 void MainWindow::startNewGame() {
+    placeBlankSpot();
     dialogs::showSolutionNotice(*this);
     scramble();
     for (int t = 0; t < state_.TileCount; ++t) placeTile(t, state_.StartX[t], state_.StartY[t]);
+    placeBlankSpot();
     assistant_.newGame();
+    toldHelpCosts_ = false;
+}
+
+void MainWindow::placeBlankSpot() {
+    const double left = state_.HomeX[state_.TileCount];
+    const double top = state_.HomeY[state_.TileCount];
+    blankSpot_->setGeometry(platform::pixelRect(left, top, state_.TileWidth, state_.TileHeight));
+    const std::string cell =
+        rules::spokenCell(static_cast<int>(std::lround(left / state_.TileWidth)),
+                          static_cast<int>(std::lround(top / state_.TileHeight)));
+    blankSpot_->setReaderText("blank", QString::fromStdString(cell));
+}
+
+void MainWindow::tellMove(int k, int homeBefore) {
+    placeBlankSpot();
+    if (!platform::readersListening()) return;
+    const platform::PictureBox& tile = tiles_[k];
+    const std::string words =
+        rules::spokenMove(tile.readerName().toStdString(),
+                          static_cast<int>(std::lround(tile.left() / state_.TileWidth)),
+                          static_cast<int>(std::lround(tile.top() / state_.TileHeight)), homeBefore,
+                          tilesHome(), state_.TileCount);
+    platform::announceToReaders(QString::fromStdString(words));
+}
+
+void MainWindow::tellAssistantNews(AssistantNews news, int index) {
+    if (!platform::readersListening()) return;
+    QString words;
+    switch (news) {
+        case AssistantNews::Hint: {
+            const platform::PictureBox& tile = tiles_[index];
+            words = QString::fromStdString(
+                rules::spokenHint(tile.readerName().toStdString(),
+                                  static_cast<int>(std::lround(tile.left() / state_.TileWidth)),
+                                  static_cast<int>(std::lround(tile.top() / state_.TileHeight)),
+                                  state_.HomeX[state_.TileCount] / state_.TileWidth,
+                                  state_.HomeY[state_.TileCount] / state_.TileHeight));
+            break;
+        }
+        case AssistantNews::SolveStarted:
+            words = "Solving";
+            break;
+        case AssistantNews::SolveStopped:
+            words = "Solve stopped";
+            break;
+    }
+    // What the menu's captions tell a sighted player, once a game.
+    if (news != AssistantNews::SolveStopped && !std::exchange(toldHelpCosts_, true))
+        words += ". This game will not enter the top five";
+    platform::announceToReaders(words);
 }
 
 void MainWindow::resetPuzzle() {

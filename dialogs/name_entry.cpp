@@ -8,6 +8,7 @@
 #include "dialogs/top_five.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
+#include "platform/reader.h"
 #include "platform/twips.h"
 
 namespace dialogs {
@@ -35,10 +36,12 @@ NameEntry::NameEntry(DialogHost& host)
     setWindowTitle("One of the Best");
 
     platform::makeIconImage(this, 2760, 150);
-    auto* intro = makeLabel(
+    intro_ = makeLabel(
         this, "Your solving time is one of the five best for the bitmap:", Qt::AlignLeft, true);
-    placeTwips(*intro, 2130, 840, 1785, 705);
+    placeTwips(*intro_, 2130, 840, 1785, 705);
     bitmapLabel_ = makeLabel(this, "", Qt::AlignHCenter);
+    // A reader hears the face with the line above it, and the prompt as the box's label.
+    platform::hideFromReaders(*bitmapLabel_);
     placeTwips(*bitmapLabel_, 240, 1500, 5505, 345);
     auto* ask = makeLabel(this, "Please enter your name:", Qt::AlignHCenter);
     placeTwips(*ask, 1860, 1980, 2355, 345);
@@ -47,6 +50,7 @@ NameEntry::NameEntry(DialogHost& host)
     nameBox_->setFont(windowFont());
     nameBox_->setMaxLength(std::numeric_limits<int>::max());
     placeTwips(*nameBox_, 1950, 2340, 2115, 345);
+    ask->setBuddy(nameBox_);
 
     okButton_ = new platform::CommandButton("Ok", this);
     okButton_->setFont(windowFont());
@@ -61,6 +65,7 @@ void NameEntry::load() {
     moveOuter(host_.leftTwips(), platform::twipsPerPixelY() * 170, host_.outerWidthTwips(),
               platform::twipsPerPixelY() * 300);
     bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
+    platform::nameForReaders(*intro_, intro_->text() + " " + bitmapLabel_->text());
 }
 
 void NameEntry::showEvent(QShowEvent* event) {

@@ -28,6 +28,7 @@ private:
     void okClicked();
 
     DialogHost& host_;
+    QLabel* intro_ = nullptr;
     QLabel* bitmapLabel_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QPushButton* okButton_ = nullptr;

@@ -7,6 +7,7 @@
 #include "dialogs/qualification.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
+#include "platform/reader.h"
 #include "platform/twips.h"
 
 namespace dialogs {
@@ -70,6 +71,12 @@ CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
     label->setFont(platform::msSansSerif(9.75, true));
     placeTwips(*label, 930, 180, 3525, 315);
     platform::makeIconImage(this, 210, 90);
+    if (!host.mayEnterTopFive()) {
+        // Heard with the message, as the bar opens; nothing of it is drawn.
+        auto* spot = new platform::ReaderSpot(this);
+        spot->setReaderText("With Hint or Solve, this game does not enter the top five.", {});
+        placeTwips(*spot, 930, 510, 3525, 15);
+    }
     addControls(ok, label);
     connect(ok, &QPushButton::clicked, this, [this] {
         unload();

@@ -14,7 +14,9 @@
 #include "dialogs/qualification.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
+#include "platform/reader.h"
 #include "platform/twips.h"
+#include "rules/spoken.h"
 
 namespace dialogs {
 
@@ -110,7 +112,8 @@ TopFiveTable::TopFiveTable(DialogHost& host)
       host_(host) {
     setWindowTitle("Top Five Puzzlemasters");
 
-    auto* intro = makeLabel(this, "Top Five solving times for the bitmap:", true);
+    intro_ = makeLabel(this, "Top Five solving times for the bitmap:", true);
+    auto* intro = intro_;
     placeTwips(*intro, 1230, 540, 2115, 465);
     platform::makeIconImage(this, 4830, 630);
     bitmapLabel_ = makeLabel(this, "");
@@ -121,6 +124,11 @@ TopFiveTable::TopFiveTable(DialogHost& host)
     auto* units = new platform::Label("Min:  Sec:", this);
     units->setFont(platform::msSansSerif(8.25, false));
     placeTwips(*units, 3060, 1740, 765, 225);
+    // A reader hears the face with the line above it, and each place as one line (see
+    // showRows) in place of the columns.
+    for (QWidget* column : {static_cast<QWidget*>(bitmapLabel_), static_cast<QWidget*>(heading),
+                            static_cast<QWidget*>(units)})
+        platform::hideFromReaders(*column);
 
     createRows();
     beatenLine_ = makeLabel(this, "");
@@ -136,6 +144,7 @@ TopFiveTable::TopFiveTable(DialogHost& host)
         const rules::GameState& state = host_.state();
         const TableChange change = clearBestTimes(state.IniFile, state.BitmapName);
         showRows(change.rows);
+        if (change.saved) platform::announceToReaders("The table is empty: every place is free");
         if (!change.saved)
             showBestTimesWarning(*this, timesNotClearedText(state.IniFile, change.saved));
     });
@@ -145,6 +154,7 @@ void TopFiveTable::createRows() {
     auto* ordinals = new RowOrdinals("1st 2nd 3rd 4th 5th", this);
     placeTwips(*ordinals, 570, kFirstRowTop, 375, 1005);
     ordinals_ = ordinals;
+    platform::hideFromReaders(*ordinals);
     std::vector<int> lineTops;
     for (size_t row = 0; row < 5; ++row) {
         const int r = static_cast<int>(row);
@@ -152,6 +162,8 @@ void TopFiveTable::createRows() {
         placeTwips(*placeNames_[row], 1020, rowTop(r), 1875, kRowPitch);
         placeTimes_[row] = makeLabel(this, "");
         placeTwips(*placeTimes_[row], 3150, rowTop(r), kTimeSizes[row][0], kTimeSizes[row][1]);
+        platform::hideFromReaders(*placeTimes_[row]);
+        nameRowForReaders(row, {});
         lineTops.push_back(placeNames_[row]->y() - ordinals->y());
     }
     ordinals->setLineTops(std::move(lineTops));
@@ -165,6 +177,7 @@ void TopFiveTable::load() {
     // input meanwhile; a time that is no time is not recorded.
     const std::optional<int> newTime = solvingTimeOnClock(host_);
     bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
+    platform::nameForReaders(*intro_, intro_->text() + " " + bitmapLabel_->text());
     if (!newTime) return;
     const TableChange change =
         insertBestTime(state.IniFile, state.BitmapName, *newTime, state.PlayerName);
@@ -182,7 +195,13 @@ void TopFiveTable::showRows(const rules::Table& rows) {
     for (size_t row = 0; row < rows.size(); ++row) {
         placeNames_[row]->setText(QString::fromStdString(rows[row].name));
         placeTimes_[row]->setText(QString::fromStdString(rows[row].time));
+        nameRowForReaders(row, rows[row]);
     }
+}
+
+void TopFiveTable::nameRowForReaders(size_t row, const rules::TableRow& place) {
+    const std::string line = rules::spokenPlace(static_cast<int>(row) + 1, place);
+    platform::nameForReaders(*placeNames_[row], QString::fromStdString(line));
 }
 
 void TopFiveTable::showEvent(QShowEvent* event) {

@@ -37,8 +37,10 @@ protected:
 private:
     void createRows();
     void showRows(const rules::Table& rows);
+    void nameRowForReaders(size_t row, const rules::TableRow& place);
 
     DialogHost& host_;
+    QLabel* intro_ = nullptr;
     QLabel* bitmapLabel_ = nullptr;
     QLabel* ordinals_ = nullptr;
     QLabel* beatenLine_ = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/picture_box.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -229,6 +230,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
 }
 
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) emit clicked(index_);
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) pressed_ = true;
 }
@@ -262,6 +272,12 @@ PictureBox& PictureBoxArray::load(int index) {
     box.copySettingsFrom(*elements_.front());
     box.hide();
     return box;
+}
+
+void PictureBoxArray::unloadLast() {
+    if (count() <= 1) throw std::logic_error("element 0 of the picture boxes stays loaded");
+    delete elements_.back();
+    elements_.pop_back();
 }
 
 }  // namespace platform

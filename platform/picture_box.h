@@ -76,6 +76,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Space or Enter on the focused box clicks it, as a reader's press does.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -120,6 +122,8 @@ public:
     int count() const { return static_cast<int>(elements_.size()); }
     // Loads the next element; the elements are loaded in ascending order.
     PictureBox& load(int index);
+    // Unloads the last element (never element 0): it is destroyed.
+    void unloadLast();
 
 private:
     PictureBox& add(int index);

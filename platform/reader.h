@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QWidget>
 
 class QObject;
 class QWidget;
@@ -21,10 +22,43 @@ void nameForReaders(QWidget& widget, const QString& name);
 // Tells a listening reader that something of the object changed; nothing when none listens.
 void tellReaders(QObject* object, QAccessible::Event change);
 
+// Hides a widget from readers (its text is read elsewhere, with more words).
+void hideFromReaders(QWidget& widget);
+
+// Whether announcements go anywhere: a reader listens, or a test does.
+bool readersListening();
+
+// Speaks the words through a running screen reader, whatever the focus is on; nothing when
+// none listens. Qt 6.4 has no announcement event, so the words go out as a description
+// change of the focused object, which Orca 43 speaks (see reader.cpp).
+void announceToReaders(const QString& words);
+
+// Called right after the application is made and before any window: lets a screen reader
+// that starts after the game read it (Qt 6.4 looks for one only at its start).
+void watchForScreenReader();
+
+// A place on a window that only a reader finds: not drawn, not clicked, not in the tab order.
+// It reads as text with its name and description.
+class ReaderSpot : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReaderSpot(QWidget* parent);
+    void setReaderText(const QString& name, const QString& description);
+    const QString& readerName() const { return name_; }
+    const QString& readerDescription() const { return description_; }
+
+private:
+    QString name_;
+    QString description_;
+};
+
 // Sends every change to `listener` in place of Qt's accessibility, whether or not a reader is
 // on (a platform without one, as the offscreen one of the tests, drops them all); nullptr
 // gives them back to Qt.
 using ReaderListener = void (*)(QAccessibleEvent* change);
 void listenToReaderChanges(ReaderListener listener);
+// Sends every announcement to `listener` in place of the reader; nullptr gives them back.
+using AnnouncementListener = void (*)(const QString& words);
+void listenToAnnouncements(AnnouncementListener listener);
 
 }  // namespace platform

@@ -13,6 +13,7 @@ tilewarp_packages=(
     lintian
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
     pulseaudio pulseaudio-utils
+    orca speech-dispatcher libao4 procps
 )
 
 tilewarp_install_missing() {

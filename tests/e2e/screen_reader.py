@@ -71,9 +71,12 @@ class SessionBus:
         self.address = read_line(read_end,
                                  "dbus-daemon ended before it gave its address; see dbus.log")
         env = self.env()
+        # The launcher keeps whether a screen reader runs in GSettings: in memory here, never
+        # in the user's own settings (Orca sets it on, and a later program would find it on).
+        launcher_env = dict(env, GSETTINGS_BACKEND="memory")
         log = open(os.path.join(self.work, "at-spi.log"), "wb")
         self.processes.append(subprocess.Popen(
-            [BUS_LAUNCHER, "--launch-immediately"], env=env, stdout=log,
+            [BUS_LAUNCHER, "--launch-immediately"], env=launcher_env, stdout=log,
             stderr=subprocess.STDOUT))
         wait_until("the accessibility bus", lambda: subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",

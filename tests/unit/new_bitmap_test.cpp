@@ -121,11 +121,13 @@ TEST_P(NewBitmapChoice, OpensWithTheFaceAndSizeInUseSelected) {
     EXPECT_EQ(sizes, (std::vector<bool>{inUse.fourByFour, !inUse.fourByFour}));
 }
 
-TEST_P(NewBitmapChoice, OkStoresTheChoiceAndClearsAllTwentyFourTiles) {
+TEST_P(NewBitmapChoice, OkStoresTheChoiceAndClearsEveryTile) {
     const FaceAndSize choice = GetParam();
     GameFixture game(1024, 12);
     game.start();
-    for (int i = 0; i < 24; ++i) game.form->tile(i).line(0, 0, 600, 600, platform::rgb(255, 0, 0));
+    const int loaded = game.form->loadedTiles();
+    for (int i = 0; i < loaded; ++i)
+        game.form->tile(i).line(0, 0, 600, 600, platform::rgb(255, 0, 0));
     const int16_t tileCount = game.state.TileCount;
     const std::string name = game.state.BitmapName;
     game.driver.onShow<NewBitmapDialog>([choice](NewBitmapDialog& dialog) {
@@ -142,7 +144,8 @@ TEST_P(NewBitmapChoice, OkStoresTheChoiceAndClearsAllTwentyFourTiles) {
     EXPECT_EQ(game.state.TileWidth, pixels * 12);
     EXPECT_EQ(game.state.TileHeight, pixels * 12);
     const QRgb backColour = platform::toQColor(game.form->tile(0).backColour()).rgb();
-    for (int i = 0; i < 24; ++i)
+    ASSERT_EQ(game.form->loadedTiles(), loaded);
+    for (int i = 0; i < loaded; ++i)
         EXPECT_TRUE(isWholly(game.form->tile(i).keptDrawing(), backColour)) << "tile " << i;
     EXPECT_EQ(game.state.TileCount, tileCount) << "the command derives the board, not the dialog";
     EXPECT_EQ(game.state.BitmapName, name);
@@ -337,7 +340,7 @@ struct TileSnapshot {
 
 std::vector<TileSnapshot> snapshotTiles(GameFixture& game) {
     std::vector<TileSnapshot> tiles;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < game.form->loadedTiles(); ++i) {
         platform::PictureBox& tile = game.form->tile(i);
         tiles.push_back(
             {tile.left(), tile.top(), tile.isVisibleTo(game.form.get()), tile.keptDrawing()});
@@ -407,7 +410,6 @@ TEST(NewBitmapCommand, OkWithoutAChangeRedrawsTheFacesAndStartsANewGame) {
     game.start(0);
     const QImage dealtFace = game.form->tile(3).keptDrawing();
     game.form->tile(3).line(0, 0, 1500, 1500, platform::rgb(255, 0, 0));
-    game.form->tile(20).line(0, 0, 1500, 1500, platform::rgb(255, 0, 0));
     game.click(game.tileAt(3, 2));
     game.form->minutesBox().setText(" 2");
     game.form->secondsBox().setText(" 7");
@@ -422,8 +424,7 @@ TEST(NewBitmapCommand, OkWithoutAChangeRedrawsTheFacesAndStartsANewGame) {
     EXPECT_EQ(game.driver.shown,
               (std::vector<std::string>{"dialogs::NewBitmapDialog", "dialogs::SolutionNotice"}));
     EXPECT_EQ(game.form->tile(3).keptDrawing(), dealtFace) << "tile 3 was not drawn again";
-    const QRgb backColour = platform::toQColor(game.form->tile(20).backColour()).rgb();
-    EXPECT_TRUE(isWholly(game.form->tile(20).keptDrawing(), backColour));
+    EXPECT_EQ(game.form->loadedTiles(), 15);
     EXPECT_EQ(game.state.Running, 0);
     EXPECT_EQ(game.minutes(), "0");
     EXPECT_EQ(game.seconds(), "0");
@@ -448,7 +449,9 @@ void PrintTo(const SizeChange& c, std::ostream* out) { *out << c.name; }
 
 class NewBitmapSize : public ::testing::TestWithParam<SizeChange> {};
 
-TEST_P(NewBitmapSize, ShowsTheTilesInPlayOnTheirHomeCellsAndHidesTheRest) {
+// A board of either size has exactly its tiles: a screen reader's cache would miss tiles
+// that were hidden when it first read the window and shown later.
+TEST_P(NewBitmapSize, MakesTheTilesInPlayOnTheirHomeCellsAndNoOthers) {
     const SizeChange change = GetParam();
     GameFixture game;
     game.start();
@@ -460,7 +463,7 @@ TEST_P(NewBitmapSize, ShowsTheTilesInPlayOnTheirHomeCellsAndHidesTheRest) {
     std::vector<int> visibleUnderNotice;
     std::vector<int> offHome;
     newBitmapWithOk(game, {rules::kLetters, change.toFourByFour}, [&](dialogs::SolutionNotice&) {
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < game.form->loadedTiles(); ++i) {
             platform::PictureBox& tile = game.form->tile(i);
             if (!tile.isVisible()) continue;
             visibleUnderNotice.push_back(i);
@@ -476,8 +479,7 @@ TEST_P(NewBitmapSize, ShowsTheTilesInPlayOnTheirHomeCellsAndHidesTheRest) {
     EXPECT_EQ(game.state.TileCount, change.tilesInPlay);
     EXPECT_EQ(game.state.HomeX[change.tilesInPlay], (n - 1) * cell) << "the blank's home";
     EXPECT_EQ(game.state.HomeY[change.tilesInPlay], (n - 1) * cell);
-    for (int i = change.tilesInPlay; i < 24; ++i)
-        EXPECT_FALSE(game.form->tile(i).isVisible()) << "tile " << i;
+    EXPECT_EQ(game.form->loadedTiles(), change.tilesInPlay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, NewBitmapSize,

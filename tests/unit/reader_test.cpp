@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,14 @@ using testing_support::GameFixture;
 namespace {
 
 std::vector<std::pair<QObject*, QAccessible::Event>> heard;
+std::vector<QString> announced;
 
 void hear(QAccessibleEvent* event) { heard.emplace_back(event->object(), event->type()); }
+void hearAnnouncement(const QString& words) { announced.push_back(words); }
+
+bool wasAnnounced(const QString& words) {
+    return std::find(announced.begin(), announced.end(), words) != announced.end();
+}
 
 bool wasHeard(QObject* object, QAccessible::Event type) {
     return std::find(heard.begin(), heard.end(), std::make_pair(object, type)) != heard.end();
@@ -45,12 +52,15 @@ class ReaderListening : public ::testing::Test {
 protected:
     void SetUp() override {
         heard.clear();
+        announced.clear();
         platform::listenToReaderChanges(hear);
+        platform::listenToAnnouncements(hearAnnouncement);
         QAccessible::setActive(true);
     }
     void TearDown() override {
         QAccessible::setActive(false);
         platform::listenToReaderChanges(nullptr);
+        platform::listenToAnnouncements(nullptr);
     }
 };
 
@@ -162,6 +172,126 @@ TEST_F(ReaderListening, TheBoardSaysHowManyTilesAreHome) {
     EXPECT_EQ(underBar, "15 of 15 tiles home");
 }
 
+// The object a reader finds on the blank cell.
+QAccessibleInterface* blankSpot(GameFixture& game) {
+    QAccessibleInterface* main = QAccessible::queryAccessibleInterface(game.form.get());
+    for (int i = 0; i < main->childCount(); ++i) {
+        QAccessibleInterface* child = main->child(i);
+        if (child && child->text(QAccessible::Name) == "blank") return child;
+    }
+    return nullptr;
+}
+
+TEST_F(ReaderListening, EveryMoveIsToldWithTheTileItsCellAndTheTilesHome) {
+    GameFixture game;
+    game.start(0);
+    QAccessibleInterface* blank = blankSpot(game);
+    ASSERT_NE(blank, nullptr) << "the blank cell reads as \"blank\"";
+    EXPECT_EQ(blank->text(QAccessible::Description), cellText(3, 3));
+    EXPECT_EQ(blank->rect().size(),
+              QAccessible::queryAccessibleInterface(&game.form->tile(0))->rect().size());
+    EXPECT_EQ(game.form->focusWidget(), &game.form->tile(0)) << "the blank takes no focus";
+
+    // A click, an arrow key and Space on a focused tile each make a move that is told.
+    const int above = game.tileAt(3, 2);
+    game.click(above);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].startsWith(readName(&game.form->tile(above)) + " to row 4, column 4"))
+        << announced[0].toStdString();
+    EXPECT_EQ(blank->text(QAccessible::Description), cellText(3, 2));
+
+    const int left = game.tileAt(2, 2);
+    QTest::keyClick(game.form.get(), Qt::Key_Right);
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_TRUE(announced[1].startsWith(readName(&game.form->tile(left)) + " to row 3, column 4"));
+
+    const int below = game.tileAt(2, 3);
+    game.form->tile(below).setFocus();
+    QTest::keyClick(&game.form->tile(below), Qt::Key_Space);
+    EXPECT_EQ(game.tileAt(2, 2), below) << "Space slides the focused tile";
+    const int beside = game.tileAt(3, 3);
+    game.form->tile(beside).setFocus();
+    QTest::keyClick(&game.form->tile(beside), Qt::Key_Return);
+    EXPECT_EQ(game.tileAt(2, 3), beside) << "Enter slides the focused tile";
+    EXPECT_EQ(announced.size(), 4u);
+    const int corner = game.tileAt(0, 0);
+    game.form->tile(corner).setFocus();
+    QTest::keyClick(&game.form->tile(corner), Qt::Key_Enter);
+    EXPECT_EQ(announced.size(), 4u) << "a tile away from the blank does not move";
+    EXPECT_EQ(blank->text(QAccessible::Description), cellText(3, 3));
+}
+
+TEST_F(ReaderListening, HintAndSolveAreToldAndSoIsTheTopFiveTheyCost) {
+    GameFixture game;
+    game.start(0);
+    game.form->hintAction().trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !announced.empty(); }, 20000));
+    EXPECT_TRUE(announced[0].startsWith("Hint: slide ")) << announced[0].toStdString();
+    EXPECT_TRUE(announced[0].endsWith(". This game will not enter the top five"));
+    game.form->solveAction().trigger();
+    EXPECT_EQ(announced.back(), "Solving") << "the cost is told once a game";
+    ASSERT_TRUE(QTest::qWaitFor([] { return announced.size() > 3; }, 20000));
+    QTest::keyClick(game.form.get(), Qt::Key_Left);
+    const auto stopped = std::find(announced.begin(), announced.end(), "Solve stopped");
+    EXPECT_NE(stopped, announced.end()) << "a key of the player's stops Solve, and it is told";
+
+    // The congratulations of a helped game say that it stays out of the top five.
+    QStringList barSays;
+    game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
+        for (QWidget* child : bar.findChildren<QWidget*>())
+            barSays << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+        clickWidget(bar.okButton());
+    });
+    game.solve();
+    EXPECT_TRUE(barSays.contains("With Hint or Solve, this game does not enter the top five."))
+        << barSays.join(" | ").toStdString();
+}
+
+TEST_F(ReaderListening, TheNameEntryAndTopFiveReadTheFaceThePromptAndOnePlaceALine) {
+    GameFixture game;
+    game.start(0);
+    QString introRead, boxLabel, rowRead, emptyRead, clearedRead;
+    bool columnsHidden = true;
+    game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
+        EXPECT_EQ(bar.findChildren<platform::ReaderSpot*>().size(), 0u) << "an unhelped game";
+        clickWidget(bar.okButton());
+    });
+    game.driver.onShow<dialogs::NameEntry>([&](dialogs::NameEntry& entry) {
+        QAccessible::setActive(true);  // as a reader would: the kept names are given
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(&entry.nameBox())->relations(QAccessible::Label))
+            boxLabel = label->text(QAccessible::Name);
+        for (QLabel* label : entry.findChildren<QLabel*>())
+            if (label->text().startsWith("Your solving time")) introRead = readName(label);
+        entry.nameBox().setText("Ann");
+        clickWidget(entry.okButton());
+    });
+    game.driver.onShow<dialogs::TopFiveTable>([&](dialogs::TopFiveTable& table) {
+        QAccessible::setActive(true);
+        rowRead = readName(&table.placeName(0));
+        emptyRead = readName(&table.placeName(4));
+        for (QWidget* column :
+             {static_cast<QWidget*>(&table.placeTime(0)), static_cast<QWidget*>(&table.ordinals()),
+              static_cast<QWidget*>(&table.bitmapLabel())}) {
+            const bool hidden = QAccessible::queryAccessibleInterface(column)->state().invisible;
+            EXPECT_TRUE(hidden) << column->metaObject()->className();
+            columnsHidden &= hidden;
+        }
+        clickWidget(table.clearButton());
+        QAccessible::setActive(true);
+        clearedRead = readName(&table.placeName(0));
+        clickWidget(table.okButton());
+    });
+    game.solve();
+    EXPECT_EQ(boxLabel, "Please enter your name:");
+    EXPECT_EQ(introRead, "Your solving time is one of the five best for the bitmap: Numbers");
+    EXPECT_TRUE(rowRead.startsWith("1st, Ann, ")) << rowRead.toStdString();
+    EXPECT_EQ(emptyRead, "5th, empty, no time");
+    EXPECT_TRUE(columnsHidden) << "the times, ordinals and face are read with the rows";
+    EXPECT_EQ(clearedRead, "1st, empty, no time");
+    EXPECT_TRUE(wasAnnounced("The table is empty: every place is free"));
+}
+
 TEST(Reader, NamesTheClockBoxesOnceAReaderTurnsAccessibilityOn) {
     GameFixture game;
     game.start(0);
@@ -183,6 +313,8 @@ std::vector<std::string> misread(QWidget& window) {
         if (auto* button = qobject_cast<QAbstractButton*>(child)) shown = button->text();
         shown.remove('&');
         if (shown.isEmpty() || !child->isVisible()) continue;
+        // Its text is read elsewhere, with more words (the places of the top five).
+        if (QAccessible::queryAccessibleInterface(child)->state().invisible) continue;
         if (readName(child) != shown)
             wrong.push_back((shown + " read as " + readName(child)).toStdString());
     }

@@ -157,10 +157,11 @@ TEST(Startup, PlacesEveryControlAndKeepsEveryCaptionInside) {
     EXPECT_GE(form.geometry().height(), 440) << "every control fits the client area";
 }
 
-TEST(Startup, KeepsTheTilesNotInPlayHiddenAndTheFocusOnTheFirstTile) {
+TEST(Startup, ShowsTheFifteenTilesInPlayOnlyAndTheFocusOnTheFirstTile) {
     GameFixture game;
     game.start();
-    for (int k = 0; k < 24; ++k) EXPECT_EQ(game.form->tile(k).isVisible(), k < 15) << k;
+    ASSERT_EQ(game.form->loadedTiles(), 15);
+    for (int k = 0; k < 15; ++k) EXPECT_TRUE(game.form->tile(k).isVisible()) << k;
     EXPECT_EQ(game.form->focusWidget(), &game.form->tile(0));
     EXPECT_EQ(game.form->windowTitle(), "Tilewarp for Windows95");
     EXPECT_FALSE(game.form->windowFlags() & Qt::WindowMaximizeButtonHint);

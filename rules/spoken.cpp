@@ -1,0 +1,65 @@
+// The words a screen reader speaks of the game.
+#include "rules/spoken.h"
+
+#include <array>
+#include <sstream>
+
+namespace rules {
+
+namespace {
+
+std::string counted(long long count, const char* unit) {
+    return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+}
+
+// "1 minute, 5 seconds", "23 seconds", "2 minutes"; empty when the caption holds no time.
+std::string spokenTime(const std::string& caption) {
+    std::istringstream in(caption);
+    long long minutes = 0;
+    long long seconds = 0;
+    if (!(in >> minutes >> seconds)) return {};
+    if (minutes == 0) return counted(seconds, "second");
+    if (seconds == 0) return counted(minutes, "minute");
+    return counted(minutes, "minute") + ", " + counted(seconds, "second");
+}
+
+const char* slideWay(int column, int row, int blankColumn, int blankRow) {
+    if (blankColumn < column) return "left";
+    if (blankColumn > column) return "right";
+    return blankRow < row ? "up" : "down";
+}
+
+}  // namespace
+
+std::string spokenCell(int column, int row) {
+    return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
+}
+
+std::string spokenMove(const std::string& tile, int column, int row, int homeBefore, int homeAfter,
+                       int tileCount) {
+    std::string words = tile + " to " + spokenCell(column, row);
+    if (homeAfter != homeBefore)
+        words +=
+            ", " + std::to_string(homeAfter) + " of " + std::to_string(tileCount) + " tiles home";
+    return words;
+}
+
+std::string spokenHint(const std::string& tile, int column, int row, int blankColumn,
+                       int blankRow) {
+    return "Hint: slide " + tile + " " + slideWay(column, row, blankColumn, blankRow) + ", from " +
+           spokenCell(column, row);
+}
+
+std::string spokenPlace(int place, const TableRow& row) {
+    static const std::array<const char*, kPlaces> ordinals{"1st", "2nd", "3rd", "4th", "5th"};
+    const std::string ordinal =
+        place >= 1 && place <= kPlaces ? ordinals[size_t(place - 1)] : std::to_string(place) + "th";
+    const std::string time = spokenTime(row.time);
+    // A cleared place keeps a blank as its name.
+    const bool noName = row.name.find_first_not_of(' ') == std::string::npos;
+    if (noName && time.empty()) return ordinal + ", empty, no time";
+    return ordinal + ", " + (noName ? std::string("no name") : row.name) + ", " +
+           (time.empty() ? std::string("no time") : time);
+}
+
+}  // namespace rules

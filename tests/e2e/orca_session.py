@@ -1,0 +1,183 @@
+# The real screen reader for end-to-end tests: Debian's Orca speaking through speech-dispatcher
+# into a file, on a private D-Bus session bus with the accessibility bus.
+#
+# speech-dispatcher reads a configuration of its own under the test's HOME: its default module
+# is a generic one whose "synthesiser" appends each utterance to the transcript, and its audio
+# goes to libao's null driver (the generic module refuses to start without an audio output).
+#
+# Orca runs once per user on the whole machine, and `orca --replace` would end every other
+# Orca of the user. The session therefore never replaces: it takes a lock file that every run
+# of these tests shares, then waits until no other Orca of the user runs, before it starts.
+import fcntl
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from xsession import Failure, _die_with_parent as die_with_parent, wait_until
+
+ORCA_LOCK = f"/tmp/tilewarp-orca-{os.getuid()}.lock"
+FIRST_WORDS = "Screen reader on."
+
+SPEECHD_CONF = """\
+AudioOutputMethod "libao"
+DefaultModule transcript
+AddModule "transcript" "sd_generic" "transcript.conf"
+DefaultLanguage "en"
+"""
+
+# $DATA is the utterance, already shell-quoted by the module. Each line ends with a newline
+# of its own so that utterances never run together.
+MODULE_CONF = """\
+GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {transcript}"
+AddVoice "en" "MALE1" "transcript"
+GenericLanguage "en" "english" "utf-8"
+"""
+
+ORCA_TOOLS = ("orca", "speech-dispatcher")
+
+
+def missing_orca_tools():
+    from shutil import which
+    missing = [tool for tool in ORCA_TOOLS if which(tool) is None]
+    if not os.path.exists("/usr/lib/speech-dispatcher-modules/sd_generic"):
+        missing.append("speech-dispatcher's generic module")
+    if not any(os.path.exists(p) for p in ("/usr/lib/x86_64-linux-gnu/ao/plugins-4/libnull.so",
+                                            "/usr/lib/x86_64-linux-gnu/libao.so.4")):
+        missing.append("libao4")
+    return missing
+
+
+def other_orcas():
+    result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True)
+    return result.stdout.split()
+
+
+class Transcript:
+    """The lines Orca has spoken, read from the module's file."""
+
+    def __init__(self, path):
+        self.path = path
+        self.seen = 0
+
+    def lines(self):
+        if not os.path.exists(self.path):
+            return []
+        with open(self.path, errors="replace") as spoken:
+            return [line.rstrip("\n") for line in spoken if line.strip()]
+
+    def mark(self):
+        """Starts a new stretch: since() returns only what is spoken after this."""
+        self.seen = len(self.lines())
+
+    def since(self):
+        return self.lines()[self.seen:]
+
+    def wait_for(self, what, check, timeout=20):
+        """Waits until check(text) holds for the lines spoken since the mark, joined."""
+        return wait_until(f"Orca to speak {what}; it spoke {self.since()!r}",
+                          lambda: check(" | ".join(self.since())), timeout=timeout)
+
+    def wait_quiet(self, seconds=1.0, timeout=20):
+        """Waits until nothing new has been spoken for `seconds`."""
+        deadline = time.monotonic() + timeout
+        count, since = len(self.lines()), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = len(self.lines())
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= seconds:
+                return
+        raise Failure(f"Orca kept speaking for {timeout} s")
+
+
+class OrcaSession:
+    """Orca with speech-dispatcher, on the given session bus and X display."""
+
+    def __init__(self, work, env):
+        self.work = work
+        self.home = os.path.join(work, "orca-home")
+        # Sockets live here, and a socket's path has at most 107 bytes: a short folder of
+        # its own rather than one inside a deep build folder.
+        self.runtime = tempfile.mkdtemp(prefix="tilewarp-orca-")
+        self.transcript = Transcript(os.path.join(work, "spoken.txt"))
+        self.debug_log = os.path.join(work, "orca-debug.txt")
+        self.env = env
+        self.lock = None
+        self.orca = None
+
+    def configure(self):
+        config = os.path.join(self.home, ".config", "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"), exist_ok=True)
+        with open(os.path.join(config, "speechd.conf"), "w") as conf:
+            conf.write(SPEECHD_CONF)
+        with open(os.path.join(config, "modules", "transcript.conf"), "w") as conf:
+            conf.write(MODULE_CONF.format(transcript=self.transcript.path))
+        with open(os.path.join(self.home, ".libao"), "w") as conf:
+            conf.write("default_driver=null\n")
+
+    def orca_env(self):
+        return dict(self.env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                    XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                    XDG_RUNTIME_DIR=self.runtime,
+                    SPEECHD_CMD=shutil.which("speech-dispatcher") or "speech-dispatcher")
+
+    def take_turn(self, timeout=600):
+        """Holds the machine's one Orca for this user: the shared lock, then no other Orca."""
+        self.lock = open(ORCA_LOCK, "w")
+        print("waiting for this user's turn to run Orca")
+        fcntl.flock(self.lock, fcntl.LOCK_EX)
+        wait_until("another Orca of this user to end", lambda: not other_orcas(),
+                   timeout=timeout, interval=1)
+
+    def start(self):
+        self.configure()
+        self.take_turn()
+        log = open(os.path.join(self.work, "orca.log"), "wb")
+        self.orca = subprocess.Popen(["orca", f"--debug-file={self.debug_log}"],
+                                     env=self.orca_env(), stdout=log, stderr=subprocess.STDOUT,
+                                     preexec_fn=die_with_parent)
+        wait_until("Orca's first words", lambda: self._started(), timeout=60)
+
+    def _started(self):
+        if self.orca.poll() is not None:
+            raise Failure(f"Orca ended at its start with status {self.orca.returncode}; "
+                          "see orca.log")
+        return any(FIRST_WORDS in line for line in self.transcript.lines())
+
+    def stop(self):
+        if self.orca and self.orca.poll() is None:
+            self.orca.terminate()
+            try:
+                self.orca.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.orca.kill()
+                self.orca.wait()
+        self.orca = None
+        self.stop_speech_dispatcher()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+        if self.lock:
+            self.lock.close()
+            self.lock = None
+
+    def stop_speech_dispatcher(self):
+        """Ends the speech-dispatcher that Orca spawned, by the process id it keeps."""
+        pid_file = os.path.join(self.runtime, "speech-dispatcher", "pid",
+                                "speech-dispatcher.pid")
+        try:
+            with open(pid_file) as kept:
+                pid = int(kept.read().split()[0])
+            os.kill(pid, signal.SIGTERM)
+        except (OSError, ValueError, IndexError):
+            pass
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()

@@ -1,0 +1,42 @@
+// The words a screen reader speaks of a move, a hint and a place of the top five.
+#include "rules/spoken.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Spoken, AMoveNamesTheTileItsNewCellAndTheTilesHomeWhenThatChanged) {
+    EXPECT_EQ(rules::spokenMove("7", 2, 1, 4, 5, 15), "7 to row 2, column 3, 5 of 15 tiles home");
+    EXPECT_EQ(rules::spokenMove("Santa, piece 3", 0, 4, 6, 6, 24),
+              "Santa, piece 3 to row 5, column 1");
+}
+
+TEST(Spoken, AHintSaysWhichWayTheTileSlidesIntoTheBlank) {
+    struct Case {
+        int blankColumn, blankRow;
+        const char* way;
+    };
+    for (const Case c :
+         {Case{1, 2, "left"}, Case{3, 2, "right"}, Case{2, 1, "up"}, Case{2, 3, "down"}})
+        EXPECT_EQ(rules::spokenHint("K", 2, 2, c.blankColumn, c.blankRow),
+                  std::string("Hint: slide K ") + c.way + ", from row 3, column 3");
+}
+
+TEST(Spoken, APlaceIsOneLineWithItsTimeInWords) {
+    struct Case {
+        int place;
+        rules::TableRow row;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{1, {"Ann", "0   23"}, "1st, Ann, 23 seconds"},
+             Case{2, {"Bo", "1   1"}, "2nd, Bo, 1 minute, 1 second"},
+             Case{3, {"Cy", "2   0"}, "3rd, Cy, 2 minutes"},
+             Case{4, {" ", " "}, "4th, empty, no time"},
+             Case{5, {"", ""}, "5th, empty, no time"},
+             Case{5, {"", "0   9"}, "5th, no name, 9 seconds"},
+         })
+        EXPECT_EQ(rules::spokenPlace(c.place, c.row), c.line) << c.line;
+}
+
+}  // namespace
