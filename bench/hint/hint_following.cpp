@@ -54,7 +54,8 @@ int followHints(std::vector<int> cells) {
                                 [&](int index, bool inverted) {
                                     if (inverted) hinted = index;
                                 },
-                                [](int) {}});
+                                [](int) {},
+                                {}});
     int moves = 0;
     while (!solved(cells) && moves < 500) {
         hinted = -1;
