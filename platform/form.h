@@ -2,6 +2,7 @@
 // (frame and title bar included), shown modelessly or modally, and unloaded by the game.
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,12 @@ enum class FormBorder {
     SizableNoControls,  // a resizable border with a title bar and no buttons on it
     None,               // a bar: no border, no title bar, no taskbar entry
 };
+
+// The client size a window of this border gets for an outer size, inside a window manager's
+// frame of these margins: the outer size less the frame, but never less than the client the
+// border was designed with (the classic frame's), nor than `minimum`. A bar has no frame by
+// design: the margins a window manager draws around it (shadows, say) take nothing from it.
+QSize clientSize(FormBorder border, QSize outer, QMargins margins, QSize minimum);
 
 // What a close request from the window manager does.
 enum class CloseRequest { Ignore, Unload };
@@ -53,6 +60,11 @@ public:
     // The client area never gets smaller than this, however thick a frame is drawn.
     void setMinimumClient(QSize pixels) { minimumClient_ = pixels; }
 
+    // The form's modal showing stands above the window of `widget`: that window takes no
+    // input (no click, key, shortcut or reader's action) until the modal form is unloaded,
+    // whether or not the window manager shows the modal form.
+    static bool heldByModalForm(const QWidget& widget);
+
 signals:
     void unloaded();
 
@@ -78,6 +90,7 @@ private:
     void applyOuterGeometry();
     void followFrameMargins();
     QMargins currentFrameMargins() const;
+    QSize clientFor(QMargins margins) const;
 
     FormBorder border_;
     CloseRequest closeRequest_;

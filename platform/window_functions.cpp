@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -83,6 +84,14 @@ void advertiseFrameHints(QWidget& window, FormBorder border) {
     xcb_flush(connection);
 }
 
+bool onXWayland() {
+    // XWayland names its screens' outputs so (XWAYLAND0, ...); older ones have no extension
+    // of their own to ask.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QGuiApplication::platformName() == "xcb" && screen &&
+           screen->name().startsWith("XWAYLAND");
+}
+
 }  // namespace platform
 
 #else
@@ -90,6 +99,7 @@ void advertiseFrameHints(QWidget& window, FormBorder border) {
 namespace platform {
 
 void advertiseFrameHints(QWidget&, FormBorder) {}
+bool onXWayland() { return false; }
 
 }  // namespace platform
 

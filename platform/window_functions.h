@@ -13,4 +13,8 @@ enum class FormBorder;
 // so the game states them itself. Does nothing off X11, or before the native window exists.
 void advertiseFrameHints(QWidget& window, FormBorder border);
 
+// The game runs on XWayland, the X server of a Wayland compositor, whose window manager
+// frames and places windows in its own way.
+bool onXWayland();
+
 }  // namespace platform
