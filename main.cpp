@@ -8,7 +8,7 @@
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
-    platform::preferX11WhereOffered();
+    platform::chooseDisplaySystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName("tilewarp");
     QApplication::setDesktopFileName("tilewarp");

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -339,11 +340,36 @@ void Form::moveEvent(QMoveEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Back at its own size after a maximising on Wayland, the window is fixed again. Not
+    // before: until the compositor has its normal state back, the size must be its own.
+    if (watchesWaylandStates_ && size() == appliedClient_ && maximumSize() != appliedClient_ &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setFixedSize(appliedClient_);
     followFrameMargins();
+}
+
+void Form::letWaylandMaximiseSafely() {
+    // On Wayland, Qt draws the title bars itself, with a maximise button on every window.
+    // A maximised window must take the compositor's size, or the compositor ends the
+    // connection: a fixed window lets go of its size the moment it asks to be maximised
+    // (windowStateChanged then asks for the normal state at once), and is fixed again once
+    // it is back at its own size.
+    if (watchesWaylandStates_ || !isFixed(border_) || !windowHandle() ||
+        !QGuiApplication::platformName().startsWith("wayland"))
+        return;
+    watchesWaylandStates_ = true;
+    connect(
+        windowHandle(), &QWindow::windowStateChanged, this,
+        [this](Qt::WindowState state) {
+            if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        },
+        Qt::DirectConnection);
 }
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    letWaylandMaximiseSafely();
     // Before the window is mapped, so that the window manager frames it right from the start.
     advertiseFrameHints(*this, border_);
     followFrameMargins();

@@ -88,6 +88,7 @@ private:
     void bringBackFromMinimised();
     void markUnloaded();
     void applyOuterGeometry();
+    void letWaylandMaximiseSafely();
     void followFrameMargins();
     QMargins currentFrameMargins() const;
     QSize clientFor(QMargins margins) const;
@@ -97,6 +98,7 @@ private:
     bool loaded_ = false;
     bool unloaded_ = false;
     bool hasOuterRequest_ = false;
+    bool watchesWaylandStates_ = false;
     QRect outerRequestPixels_;
     QMargins appliedMargins_;
     QSize appliedClient_;
