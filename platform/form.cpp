@@ -109,17 +109,35 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (modalForms().empty()) return false;
-        if (!isInputEvent(event->type())) return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::WindowActivate) keepUnmanagedFormOnTop(watched);
+        if (!isInputEvent(type)) return false;
         // A shortcut goes to its action, which belongs to a window.
         QObject* owner = qobject_cast<QAction*>(watched) ? watched->parent() : watched;
         auto* widget = qobject_cast<QWidget*>(owner);
         if (!widget || !Form::heldByModalForm(*widget)) return false;
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
             passKeyToModalForm(*static_cast<QKeyEvent*>(event));
+        // The click raised the window it went to.
+        if (type == QEvent::MouseButtonPress) keepUnmanagedFormOnTop(widget->window());
         return true;
     }
 
 private:
+    // XWayland's window manager raises a window it activates or is clicked above every
+    // other X window, also above one it does not manage, which then no longer gets the
+    // pointer: a bar is raised again whenever a window it holds is activated or clicked.
+    static void keepUnmanagedFormOnTop(QObject* activated) {
+        Form* innermost = modalForms().back();
+        auto* window = qobject_cast<QWidget*>(activated);
+        if (!(innermost->windowFlags() & Qt::BypassWindowManagerHint) || !window ||
+            !window->isWindow() || !Form::heldByModalForm(*window))
+            return;
+        QTimer::singleShot(0, innermost, [innermost] {
+            if (!innermost->isUnloaded() && innermost->isVisible()) innermost->raise();
+        });
+    }
+
     // A window manager that does not give the keyboard to a window it does not manage (a
     // bar, on XWayland) leaves it with the held window: the key goes to the modal form.
     static void passKeyToModalForm(const QKeyEvent& key) {
@@ -286,11 +304,11 @@ void Form::windowStateChanged() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    // The window this modal form stands above has been restored: the form comes back with it.
-    if (event->type() == QEvent::WindowStateChange && modalLoop_ &&
-        !(static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized)) {
+    // The window this modal form stands above has been restored, and the form comes back
+    // with it; or it has been minimised alone (kwin minimises no modal window with it), and
+    // comes back at once, as the form does.
+    if (event->type() == QEvent::WindowStateChange && modalLoop_)
         QTimer::singleShot(0, this, [this] { bringBackFromMinimised(); });
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -45,8 +45,8 @@ public:
     void showModeless();
     // Shows the form modally: returns once unload() has been called. Other windows repaint
     // and timers fire meanwhile, but only this window takes input. Modal forms nest. While it
-    // is shown it does not stay minimised: it comes back at once, with the window it stands
-    // above.
+    // is shown neither it nor the window it stands above stays minimised: both come back at
+    // once.
     void showModal();
     // Neither showing opens a form whose owner (the window it stands above, or one above
     // that) has been unloaded: the game is ending. The form counts as unloaded at once.

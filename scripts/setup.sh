@@ -11,6 +11,7 @@ tilewarp_packages=(
     xvfb xauth xdotool x11-utils openbox imagemagick
     desktop-file-utils appstream time file dpkg-dev python3
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+    weston xwayland qt6-wayland
 )
 
 tilewarp_install_missing() {
