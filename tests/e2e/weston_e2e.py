@@ -324,6 +324,11 @@ class NativePlay:
                    XDG_CONFIG_HOME=self.scratch("config"), SDL_AUDIODRIVER="disk",
                    SDL_DISKAUDIOFILE=os.path.join(self.work, "sound-wayland.raw"),
                    SDL_DISKAUDIODELAY="0")
+        if "ASAN_OPTIONS" in env:
+            # Qt's Wayland plugin leaves allocations behind at exit in a library it has
+            # unloaded by then, which no suppression can name; the game's own code is
+            # leak-checked on X11.
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         print("start-up natively on Wayland")
         self.session.park_pointer()
         background = self.session.screenshot()
