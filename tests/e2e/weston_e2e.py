@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # Plays Tilewarp under weston, a Wayland compositor, started by the test on a private Xvfb
 # display (weston's X11 back end): once on XWayland, weston's X server, and once natively on
-# weston's Wayland socket. All input goes to the Xvfb below weston, and through weston to
-# the game, as a player's would; the screen is read back from the Xvfb.
+# weston's Wayland socket. The native game's input goes to the Xvfb below weston, and
+# through weston's seat to the game, as a player's would; the game on XWayland gets its
+# input through XWayland's test extension. The screen is read back from the Xvfb.
 #
 # On XWayland: every notice bar shows, at its place; clicks on the main window while a bar
 # is open change nothing; a whole game to the top five, Reset Puzzle and New Bitmap.
@@ -20,7 +21,6 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import run_e2e  # noqa: E402
-import slide_board as board  # noqa: E402
 from skipping import skip  # noqa: E402
 from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Window, XSession,  # noqa: E402
                       missing_tools, wait_until)
