@@ -25,7 +25,7 @@ int play(QApplication& app, const board::GameServices& services) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::preferX11WhereOffered();
+    platform::chooseDisplaySystem();
     QApplication app(argc, argv);
     platform::watchForScreenReader();
     QApplication::setApplicationName("tilewarp");

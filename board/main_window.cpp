@@ -94,9 +94,15 @@ void MainWindow::createControls() {
     newBitmapButton_ = makeButton(this, "New Bitmap", 90, 3570, 1305);
     resetButton_ = makeButton(this, "Reset Puzzle", 1530, 3570, 1305);
     exitButton_ = makeButton(this, "Exit", 3990, 3570, 1155);
-    connect(newBitmapButton_, &QPushButton::clicked, this, [this] { newBitmap(); });
-    connect(resetButton_, &QPushButton::clicked, this, [this] { resetPuzzle(); });
-    connect(exitButton_, &QPushButton::clicked, this, [this] { exitGame(); });
+    // A reader's press reaches a button whatever window is modal; the game holds it back.
+    const auto unlessHeld = [this](void (MainWindow::*command)()) {
+        return [this, command] {
+            if (!heldByModalForm(*this)) (this->*command)();
+        };
+    };
+    connect(newBitmapButton_, &QPushButton::clicked, this, unlessHeld(&MainWindow::newBitmap));
+    connect(resetButton_, &QPushButton::clicked, this, unlessHeld(&MainWindow::resetPuzzle));
+    connect(exitButton_, &QPushButton::clicked, this, unlessHeld(&MainWindow::exitGame));
     // A button would take the arrow keys to move the focus; on this window they slide tiles.
     for (QPushButton* button : {newBitmapButton_, resetButton_, exitButton_})
         button->installEventFilter(this);

@@ -2,14 +2,30 @@
 #include "platform/display.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
-void preferX11WhereOffered() {
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    const char* x11 = std::getenv("DISPLAY");
-    if ((chosen && *chosen) || !x11 || !*x11) return;
-    setenv("QT_QPA_PLATFORM", "xcb", 0);
+namespace {
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+}  // namespace
+
+void chooseDisplaySystem() {
+    if (isSet("QT_QPA_PLATFORM")) return;
+    if (isSet("DISPLAY")) {
+        setenv("QT_QPA_PLATFORM", "xcb", 0);
+        return;
+    }
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    if (isSet("WAYLAND_DISPLAY") || (session && std::strcmp(session, "wayland") == 0)) {
+        // Wayland alone: natively, through Qt's Wayland plugin (X11 should that be missing).
+        setenv("QT_QPA_PLATFORM", "wayland;xcb", 0);
+    }
 }
 
 }  // namespace platform

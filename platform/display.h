@@ -4,8 +4,8 @@
 namespace platform {
 
 // The game places its bars and dialogs on the screen itself, which Wayland does not let
-// programs do. Where the session offers X as well (XWayland), the game runs on X; a choice
-// the player made for Qt is kept.
-void preferX11WhereOffered();
+// programs do. Where the session offers X as well (XWayland), the game runs on X; where it
+// offers Wayland alone, natively on Wayland. A choice the player made for Qt is kept.
+void chooseDisplaySystem();
 
 }  // namespace platform

@@ -2,12 +2,17 @@
 // (frame and title bar included), shown modelessly or modally, and unloaded by the game.
 #include "platform/form.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <vector>
 
 #include "platform/reader.h"
 #include "platform/twips.h"
@@ -29,7 +34,11 @@ Qt::WindowFlags flagsFor(FormBorder border, bool hasParent) {
         case FormBorder::SizableNoControls:
             return Qt::Dialog | noButtons;
         case FormBorder::None:
-            // A tool window has no taskbar entry and stays above its parent.
+            // A tool window has no taskbar entry and stays above its parent. XWayland's
+            // window manager would put a bar where it likes; a bar it does not manage
+            // stands where the game puts it.
+            if (hasParent && onXWayland())
+                return Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint;
             return (hasParent ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
     }
     return Qt::Window;
@@ -37,7 +46,134 @@ Qt::WindowFlags flagsFor(FormBorder border, bool hasParent) {
 
 bool isFixed(FormBorder border) { return border != FormBorder::SizableNoControls; }
 
+// The classic frame each border was designed with, in pixels: the fixed border's 3 and the
+// sizable border's 4 on every side, and the 19-pixel title bar above.
+QMargins designedFrame(FormBorder border) {
+    switch (border) {
+        case FormBorder::FixedWithMinimize:
+        case FormBorder::FixedNoControls:
+            return QMargins(3, 3 + 19, 3, 3);
+        case FormBorder::SizableNoControls:
+            return QMargins(4, 4 + 19, 4, 4);
+        case FormBorder::None:
+            break;
+    }
+    return {};
+}
+
+QSize lessFrame(QSize outer, QMargins frame) {
+    return QSize(outer.width() - frame.left() - frame.right(),
+                 outer.height() - frame.top() - frame.bottom());
+}
+
+// The modal showings running, innermost last.
+std::vector<Form*>& modalForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+bool isInputEvent(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Qt blocks the input of the windows below a modal one once the window system shows it; a
+// window manager that frames the modal window wrongly may never show it, and a reader's
+// action never goes through that blocking. This filter holds them all back itself.
+class ModalInputHold : public QObject {
+public:
+    static void installOnce() {
+        static ModalInputHold* hold = nullptr;
+        if (hold) return;
+        hold = new ModalInputHold(qApp);
+        qApp->installEventFilter(hold);
+    }
+
+protected:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (modalForms().empty()) return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::WindowActivate) keepUnmanagedFormOnTop(watched);
+        if (!isInputEvent(type)) return false;
+        // A shortcut goes to its action, which belongs to a window.
+        QObject* owner = qobject_cast<QAction*>(watched) ? watched->parent() : watched;
+        auto* widget = qobject_cast<QWidget*>(owner);
+        if (!widget || !Form::heldByModalForm(*widget)) return false;
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
+            passKeyToModalForm(*static_cast<QKeyEvent*>(event));
+        // The click raised the window it went to.
+        if (type == QEvent::MouseButtonPress) keepUnmanagedFormOnTop(widget->window());
+        return true;
+    }
+
+private:
+    // XWayland's window manager raises a window it activates or is clicked above every
+    // other X window, also above one it does not manage, which then no longer gets the
+    // pointer: a bar is raised again whenever a window it holds is activated or clicked.
+    static void keepUnmanagedFormOnTop(QObject* activated) {
+        Form* innermost = modalForms().back();
+        auto* window = qobject_cast<QWidget*>(activated);
+        if (!(innermost->windowFlags() & Qt::BypassWindowManagerHint) || !window ||
+            !window->isWindow() || !Form::heldByModalForm(*window))
+            return;
+        QTimer::singleShot(0, innermost, [innermost] {
+            if (!innermost->isUnloaded() && innermost->isVisible()) innermost->raise();
+        });
+    }
+
+    // A window manager that does not give the keyboard to a window it does not manage (a
+    // bar, on XWayland) leaves it with the held window: the key goes to the modal form.
+    static void passKeyToModalForm(const QKeyEvent& key) {
+        Form* innermost = modalForms().back();
+        if (innermost->isUnloaded() || !innermost->isVisible()) return;
+        QWidget* target = innermost->focusWidget();
+        if (!target) target = innermost;
+        QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                       key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
+                       key.isAutoRepeat(), static_cast<quint16>(key.count()));
+        QCoreApplication::sendEvent(target, &copy);
+    }
+};
+
 }  // namespace
+
+QSize clientSize(FormBorder border, QSize outer, QMargins margins, QSize minimum) {
+    if (border == FormBorder::None) return outer;
+    return lessFrame(outer, margins)
+        .expandedTo(lessFrame(outer, designedFrame(border)))
+        .expandedTo(minimum);
+}
+
+bool Form::heldByModalForm(const QWidget& widget) {
+    // A form that has been unloaded holds nothing, though its handler may still run.
+    const auto live = std::find_if(modalForms().rbegin(), modalForms().rend(),
+                                   [](const Form* form) { return !form->isUnloaded(); });
+    if (live == modalForms().rend()) return false;
+    // A modal window opened meanwhile (a message box) is held by Qt's own rule.
+    if (widget.window()->isModal()) return false;
+    // The innermost modal form takes input, and so do the windows that stand above it.
+    for (const QWidget* w = widget.window(); w; w = w->parentWidget()) {
+        if (w == *live) return false;
+    }
+    return true;
+}
 
 Form::Form(QWidget* parent, FormBorder border, CloseRequest closeRequest)
     : QWidget(parent, flagsFor(border, parent != nullptr)),
@@ -65,13 +201,14 @@ QMargins Form::currentFrameMargins() const {
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
+QSize Form::clientFor(QMargins margins) const {
+    return clientSize(border_, outerRequestPixels_.size(), margins, minimumClient_);
+}
+
 void Form::applyOuterGeometry() {
     const QMargins margins = currentFrameMargins();
     appliedMargins_ = margins;
-    const QSize client(std::max(outerRequestPixels_.width() - margins.left() - margins.right(),
-                                minimumClient_.width()),
-                       std::max(outerRequestPixels_.height() - margins.top() - margins.bottom(),
-                                minimumClient_.height()));
+    const QSize client = clientFor(margins);
     appliedClient_ = client;
     if (isFixed(border_)) {
         setFixedSize(client);
@@ -122,7 +259,10 @@ void Form::showModal() {
     if (unloaded_) return;
     ensureLoaded();
     if (unloaded_) return;
-    setWindowModality(Qt::ApplicationModal);
+    // Qt drops the keys of a window a modal one blocks. A window no window manager manages
+    // never gets the keyboard on XWayland: the game holds the other windows itself and
+    // passes their keys on to it.
+    if (!(windowFlags() & Qt::BypassWindowManagerHint)) setWindowModality(Qt::ApplicationModal);
     show();
     // With no window manager nothing stacks a new window: raise it above its parent.
     if (QGuiApplication::platformName() != "offscreen") raise();
@@ -132,7 +272,10 @@ void Form::showModal() {
     QEventLoop loop;
     modalLoop_ = &loop;
     QPointer<Form> guard(this);
+    ModalInputHold::installOnce();
+    modalForms().push_back(this);
     loop.exec(QEventLoop::DialogExec);
+    std::erase(modalForms(), this);
     if (guard) modalLoop_ = nullptr;
     if (guard && owner) owner->removeEventFilter(this);
 }
@@ -161,11 +304,11 @@ void Form::windowStateChanged() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    // The window this modal form stands above has been restored: the form comes back with it.
-    if (event->type() == QEvent::WindowStateChange && modalLoop_ &&
-        !(static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized)) {
+    // The window this modal form stands above has been restored, and the form comes back
+    // with it; or it has been minimised alone (kwin minimises no modal window with it), and
+    // comes back at once, as the form does.
+    if (event->type() == QEvent::WindowStateChange && modalLoop_)
         QTimer::singleShot(0, this, [this] { bringBackFromMinimised(); });
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -215,11 +358,36 @@ void Form::moveEvent(QMoveEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Back at its own size after a maximising on Wayland, the window is fixed again. Not
+    // before: until the compositor has its normal state back, the size must be its own.
+    if (watchesWaylandStates_ && size() == appliedClient_ && maximumSize() != appliedClient_ &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setFixedSize(appliedClient_);
     followFrameMargins();
+}
+
+void Form::letWaylandMaximiseSafely() {
+    // On Wayland, Qt draws the title bars itself, with a maximise button on every window.
+    // A maximised window must take the compositor's size, or the compositor ends the
+    // connection: a fixed window lets go of its size the moment it asks to be maximised
+    // (windowStateChanged then asks for the normal state at once), and is fixed again once
+    // it is back at its own size.
+    if (watchesWaylandStates_ || !isFixed(border_) || !windowHandle() ||
+        !QGuiApplication::platformName().startsWith("wayland"))
+        return;
+    watchesWaylandStates_ = true;
+    connect(
+        windowHandle(), &QWindow::windowStateChanged, this,
+        [this](Qt::WindowState state) {
+            if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        },
+        Qt::DirectConnection);
 }
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    letWaylandMaximiseSafely();
     // Before the window is mapped, so that the window manager frames it right from the start.
     advertiseFrameHints(*this, border_);
     followFrameMargins();

@@ -2,6 +2,7 @@
 // (frame and title bar included), shown modelessly or modally, and unloaded by the game.
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,12 @@ enum class FormBorder {
     SizableNoControls,  // a resizable border with a title bar and no buttons on it
     None,               // a bar: no border, no title bar, no taskbar entry
 };
+
+// The client size a window of this border gets for an outer size, inside a window manager's
+// frame of these margins: the outer size less the frame, but never less than the client the
+// border was designed with (the classic frame's), nor than `minimum`. A bar has no frame by
+// design: the margins a window manager draws around it (shadows, say) take nothing from it.
+QSize clientSize(FormBorder border, QSize outer, QMargins margins, QSize minimum);
 
 // What a close request from the window manager does.
 enum class CloseRequest { Ignore, Unload };
@@ -38,8 +45,8 @@ public:
     void showModeless();
     // Shows the form modally: returns once unload() has been called. Other windows repaint
     // and timers fire meanwhile, but only this window takes input. Modal forms nest. While it
-    // is shown it does not stay minimised: it comes back at once, with the window it stands
-    // above.
+    // is shown neither it nor the window it stands above stays minimised: both come back at
+    // once.
     void showModal();
     // Neither showing opens a form whose owner (the window it stands above, or one above
     // that) has been unloaded: the game is ending. The form counts as unloaded at once.
@@ -52,6 +59,11 @@ public:
 
     // The client area never gets smaller than this, however thick a frame is drawn.
     void setMinimumClient(QSize pixels) { minimumClient_ = pixels; }
+
+    // The form's modal showing stands above the window of `widget`: that window takes no
+    // input (no click, key, shortcut or reader's action) until the modal form is unloaded,
+    // whether or not the window manager shows the modal form.
+    static bool heldByModalForm(const QWidget& widget);
 
 signals:
     void unloaded();
@@ -76,14 +88,17 @@ private:
     void bringBackFromMinimised();
     void markUnloaded();
     void applyOuterGeometry();
+    void letWaylandMaximiseSafely();
     void followFrameMargins();
     QMargins currentFrameMargins() const;
+    QSize clientFor(QMargins margins) const;
 
     FormBorder border_;
     CloseRequest closeRequest_;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool hasOuterRequest_ = false;
+    bool watchesWaylandStates_ = false;
     QRect outerRequestPixels_;
     QMargins appliedMargins_;
     QSize appliedClient_;

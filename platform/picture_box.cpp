@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/form.h"
 #include "platform/reader.h"
 
 namespace platform {
@@ -201,8 +202,14 @@ QString PictureBox::readerDescription() const {
 }
 
 void PictureBox::pressForReader() {
+    // A modal window of the game holds the tiles, as it holds the mouse.
+    if (Form::heldByModalForm(*this)) return;
     QMetaObject::invokeMethod(
-        this, [this] { emit clicked(index_); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (!Form::heldByModalForm(*this)) emit clicked(index_);
+        },
+        Qt::QueuedConnection);
 }
 
 void PictureBox::copySettingsFrom(const PictureBox& other) {

@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -63,6 +64,18 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+// A bar has no taskbar entry. Qt's tool window says so to window managers that read the
+// window type alone; fluxbox and icewm read the window's state. Set before the window is
+// mapped, where the window manager reads it; Qt keeps the states it does not set itself.
+void keepOffTheTaskbar(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 2> skip{internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                         internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE) return;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(skip.size()), skip.data());
+}
+
 }  // namespace
 
 void advertiseFrameHints(QWidget& window, FormBorder border) {
@@ -77,10 +90,19 @@ void advertiseFrameHints(QWidget& window, FormBorder border) {
     // flags, functions, decorations, input mode, status
     const std::array<uint32_t, 5> values{motif::kHintFunctions | motif::kHintDecorations,
                                          hints.functions, hints.decorations, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(window.winId()), hintsAtom, hintsAtom, 32,
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32,
                         static_cast<uint32_t>(values.size()), values.data());
+    if (border == FormBorder::None) keepOffTheTaskbar(connection, id);
     xcb_flush(connection);
+}
+
+bool onXWayland() {
+    // XWayland names its screens' outputs so (XWAYLAND0, ...); older ones have no extension
+    // of their own to ask.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QGuiApplication::platformName() == "xcb" && screen &&
+           screen->name().startsWith("XWAYLAND");
 }
 
 }  // namespace platform
@@ -90,6 +112,7 @@ void advertiseFrameHints(QWidget& window, FormBorder border) {
 namespace platform {
 
 void advertiseFrameHints(QWidget&, FormBorder) {}
+bool onXWayland() { return false; }
 
 }  // namespace platform
 

@@ -10,7 +10,12 @@ enum class FormBorder;
 
 // Sets the window's _MOTIF_WM_HINTS to exactly its border's functions and decorations. Qt's
 // own hints offer every function to a window that names none, and resizing to every window,
-// so the game states them itself. Does nothing off X11, or before the native window exists.
+// so the game states them itself. A bar is also kept off the taskbar. Does nothing off X11,
+// or before the native window exists.
 void advertiseFrameHints(QWidget& window, FormBorder border);
+
+// The game runs on XWayland, the X server of a Wayland compositor, whose window manager
+// frames and places windows in its own way.
+bool onXWayland();
 
 }  // namespace platform

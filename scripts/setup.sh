@@ -14,6 +14,7 @@ tilewarp_packages=(
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
     pulseaudio pulseaudio-utils
     orca speech-dispatcher libao4 procps
+    weston xwayland qt6-wayland
 )
 
 tilewarp_install_missing() {

@@ -1,0 +1,147 @@
+// A modal window of the game holds the main window by itself: whatever input the window
+// system lets through to the main window (a window manager that never shows the modal one),
+// and a screen reader's actions, change nothing there. And no window manager's frame
+// shrinks a window below the client it was designed with.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/notice_bars.h"
+#include "platform/form.h"
+#include "support/game_fixture.h"
+
+using platform::FormBorder;
+using testing_support::clickWidget;
+using testing_support::GameFixture;
+
+namespace {
+
+void pressThroughReader(QObject& object) {
+    QAccessible::queryAccessibleInterface(&object)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+}
+
+// Everything that reaches the main window's widgets directly rather than through Qt's
+// blocking of windows below a modal one.
+void tryEveryInputOnTheMainWindow(board::MainWindow& main, int tileBesideTheBlank) {
+    QWidget& tile = main.tile(tileBesideTheBlank);
+    QTest::mouseClick(&tile, Qt::LeftButton);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tile, &right);
+    pressThroughReader(tile);
+    for (QWidget* button : {&main.resetButton(), &main.newBitmapButton(), &main.exitButton()})
+        pressThroughReader(*button);
+    // The reader's button press is an animated click, which lands 100 ms later.
+    QTest::qWait(250);
+}
+
+class ReaderOn : public ::testing::Test {
+protected:
+    void SetUp() override { QAccessible::setActive(true); }
+    void TearDown() override { QAccessible::setActive(false); }
+};
+
+TEST_F(ReaderOn, WhileANoticeBarIsOpenNoInputReachesTheMainWindow) {
+    GameFixture game;
+    game.random.draws.push_back(testing_support::drawForStartIndex(0, true));
+    std::vector<int> boardUnderTheNotice;
+    game.driver.onShow<dialogs::SolutionNotice>([&](dialogs::SolutionNotice& notice) {
+        const std::vector<int> before = game.cells();
+        tryEveryInputOnTheMainWindow(*game.form, game.tileAt(2, 3));
+        boardUnderTheNotice = game.cells();
+        EXPECT_EQ(boardUnderTheNotice, before);
+        EXPECT_EQ(game.state.Running, 0) << "the clock started under the notice";
+        EXPECT_TRUE(game.sound.played.empty());
+        EXPECT_TRUE(notice.isVisible());
+        clickWidget(notice.okButton());
+    });
+    game.form->showModeless();
+
+    EXPECT_TRUE(game.driver.allActionsUsed());
+    EXPECT_EQ(game.driver.shown,
+              (std::vector<std::string>{"board::MainWindow", "dialogs::SolutionNotice"}))
+        << "Reset Puzzle or New Bitmap ran under the notice";
+    EXPECT_TRUE(game.form->isVisible()) << "Exit ran under the notice";
+    EXPECT_FALSE(game.form->isUnloaded());
+
+    // Once the notice is gone the main window takes the same input again.
+    const int tile = game.tileAt(2, 3);
+    pressThroughReader(game.form->tile(tile));
+    QApplication::processEvents();
+    EXPECT_EQ(game.tileAt(3, 3), tile);
+}
+
+struct FrameCase {
+    const char* name;
+    FormBorder border;
+    QSize outer;
+    QMargins frame;
+    QSize minimum;
+    QSize client;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.name; }
+
+class ClientInsideAFrame : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(ClientInsideAFrame, IsTheOuterSizeLessTheFrameButNeverBelowTheDesign) {
+    const FrameCase c = GetParam();
+    EXPECT_EQ(platform::clientSize(c.border, c.outer, c.frame, c.minimum), c.client);
+}
+
+// Frames as window managers draw them: none; openbox's thin one; XWayland's window manager
+// of weston, whose frame includes a 32-pixel shadow on every side.
+const QMargins kNoFrame;
+const QMargins kOpenbox(1, 20, 1, 1);
+const QMargins kWestonTitled(38, 59, 38, 38);
+const QMargins kWestonShadow(32, 32, 32, 32);
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowManagers, ClientInsideAFrame,
+    ::testing::Values(
+        FrameCase{"bar_alone", FormBorder::None, {402, 44}, kNoFrame, {}, {402, 44}},
+        FrameCase{"bar_in_a_shadow", FormBorder::None, {402, 44}, kWestonShadow, {}, {402, 44}},
+        FrameCase{"main_alone",
+                  FormBorder::FixedWithMinimize,
+                  {406, 470},
+                  kNoFrame,
+                  {400, 440},
+                  {406, 470}},
+        FrameCase{"main_in_openbox",
+                  FormBorder::FixedWithMinimize,
+                  {406, 470},
+                  kOpenbox,
+                  {400, 440},
+                  {404, 449}},
+        FrameCase{"main_in_weston",
+                  FormBorder::FixedWithMinimize,
+                  {406, 470},
+                  kWestonTitled,
+                  {400, 440},
+                  {400, 445}},
+        FrameCase{"name_entry_in_weston",
+                  FormBorder::FixedNoControls,
+                  {406, 300},
+                  kWestonTitled,
+                  {},
+                  {400, 275}},
+        FrameCase{"sizable_in_weston",
+                  FormBorder::SizableNoControls,
+                  {406, 150},
+                  kWestonTitled,
+                  {},
+                  {398, 123}},
+        FrameCase{"sizable_with_a_larger_minimum",
+                  FormBorder::SizableNoControls,
+                  {406, 150},
+                  kWestonTitled,
+                  {402, 130},
+                  {402, 130}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
