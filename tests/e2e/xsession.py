@@ -267,7 +267,18 @@ class XSession:
         lines = []
         for window in self.visible_windows(pid=pid):
             lines.append(f"  {window.wid:#x} {window.name()!r} outer {window.outer()}")
-        return "\n".join(lines) or "  (no visible window)"
+        if lines:
+            return "\n".join(lines)
+        # Whether the windows exist unmapped (a window manager that never maps them) or not
+        # at all, and whether the servers still run.
+        out = self.run(["xdotool", "search", "--pid", str(pid)], check=False)
+        for wid in out.split():
+            state = re.search(r"Map State: (\w+)", self.run(["xwininfo", "-id", wid],
+                                                             check=False))
+            lines.append(f"  {int(wid):#x} not visible, {state and state.group(1)}")
+        ended = [" ".join(p.args[:1]) for p in self.processes if p.poll() is not None]
+        return ("  (no visible window)\n" + "\n".join(lines) +
+                f"\n  session processes ended: {', '.join(ended) or 'none'}")
 
     def screenshot(self):
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
