@@ -3,6 +3,7 @@
 
 #include "board/main_window.h"
 #include "platform/display.h"
+#include "platform/exit_deadline.h"
 #include "platform/look.h"
 #include "platform/reader.h"
 #include "platform/sdl_sound.h"
@@ -26,6 +27,7 @@ int play(QApplication& app, const board::GameServices& services) {
 
 int main(int argc, char** argv) {
     platform::chooseDisplaySystem();
+    platform::ExitDeadline teardown;  // outlives the QApplication, whose teardown it bounds
     QApplication app(argc, argv);
     platform::watchForScreenReader();
     QApplication::setApplicationName("tilewarp");
@@ -41,5 +43,6 @@ int main(int argc, char** argv) {
     // The best times are on disk by now: a sound device that hangs must not keep the process.
     if (sound.shutDown() == platform::SoundShutDown::DeviceLeftBlocked)
         platform::exitWithoutFlushingOtherStreams(status);
+    teardown.arm(status, platform::kTeardownAllowance);
     return status;
 }

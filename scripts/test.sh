@@ -7,6 +7,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
 jobs=$(nproc)
+# The end-to-end tests run after the unit tests, a few at a time: each drives a real program
+# on its own display and waits for what it shows, and beside hundreds of busy unit tests (or
+# each other, on a small machine) their waits would stand for the machine's load, not the
+# game's speed. Mostly waiting, they need no core each.
+e2e_jobs=$((jobs < 4 ? jobs : 4))
 
 echo "== format and layers"
 if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -17,15 +22,20 @@ python3 "$root/scripts/check_layers.py" "$root"
 echo "== build and test"
 cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILEWARP_WERROR=ON
 cmake --build "$root/build-test" -j "$jobs"
-ctest --test-dir "$root/build-test" -j "$jobs" --output-on-failure --timeout 300
+ctest --test-dir "$root/build-test" -LE e2e -j "$jobs" --output-on-failure --timeout 300
+ctest --test-dir "$root/build-test" -L e2e -j "$e2e_jobs" --output-on-failure --timeout 300
 
 echo "== build and test under AddressSanitizer and UBSan"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILEWARP_WERROR=ON \
     -DTILEWARP_SANITIZE=ON
 cmake --build "$root/build-asan" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure --timeout 600
+(
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir "$root/build-asan" -LE e2e -j "$jobs" --output-on-failure --timeout 600
+    ctest --test-dir "$root/build-asan" -L e2e -j "$e2e_jobs" --output-on-failure --timeout 600
+)
 
 if [ -x "$root/tests/fuzz/run_fuzz.sh" ]; then
     echo "== fuzz the profile reader"

@@ -28,7 +28,8 @@ import wave
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import slide_board as board  # noqa: E402
 from skipping import skip  # noqa: E402
-from xsession import Failure, Shot, XSession, missing_tools, wait_until  # noqa: E402
+from xsession import (Failure, Shot, XSession, missing_tools, thread_stacks,  # noqa: E402
+                      wait_until)
 
 MAIN_TITLE = "Tilewarp for Windows95"
 NAME_ENTRY_TITLE = "One of the Best"
@@ -129,6 +130,7 @@ class Play:
         os.makedirs(self.shots_dir)
         self.shot_count = 0
         self.process = None
+        self.launched = None
         self.origin = None
         self.size = 4
         self.faces = {}
@@ -147,6 +149,7 @@ class Play:
                    SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio_file or self.audio_file)
         if not sound_in_real_time:
             env["SDL_DISKAUDIODELAY"] = "0"
+        self.launched = time.monotonic()
         self.process = self.session.launch(self.layout.argv, env,
                                            os.path.join(self.work, log_name),
                                            cwd=self.scratch("cwd"))
@@ -181,7 +184,8 @@ class Play:
             wait_until(f"{what} at {outer}", lambda: window.outer() == outer, timeout=5)
         except Failure as failure:
             raise Failure(f"{failure}; the program's windows:\n"
-                          f"{self.session.describe_windows(self.process.pid)}") from None
+                          f"{self.session.describe_windows(self.process.pid)}\n"
+                          f"{thread_stacks(self.process)}") from None
         return window
 
     def wait_gone(self, what, window):
@@ -322,6 +326,7 @@ class Play:
     def start_up(self):
         print("start-up")
         main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
+        print(f"  the main window stood {time.monotonic() - self.launched:.2f} s after the launch")
         self.main = main
         self.expect_frame(main, "main", "main window")
         left, top, _, _ = main.client()
@@ -534,7 +539,8 @@ class Play:
         try:
             status = self.process.wait(timeout=15)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after Exit") from None
+            raise Failure("the program did not end after Exit; "
+                          f"{thread_stacks(self.process)}") from None
         if status != 0:
             raise Failure(f"the program ended with status {status}")
 
@@ -567,7 +573,8 @@ class Play:
         others = self.windows_until_the_end(self.main, timeout=10)
         if self.process.poll() is None:
             raise Failure("the program still runs 10 s after Exit; its windows:\n"
-                          f"{self.session.describe_windows(self.process.pid)}")
+                          f"{self.session.describe_windows(self.process.pid)}\n"
+                          f"{thread_stacks(self.process)}")
         if self.process.returncode != 0:
             raise Failure(f"the program ended with status {self.process.returncode}")
         if others:

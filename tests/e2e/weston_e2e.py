@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import run_e2e  # noqa: E402
 from skipping import skip  # noqa: E402
 from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Window, XSession,  # noqa: E402
-                      missing_tools, wait_until)
+                      missing_tools, thread_stacks, wait_until)
 
 # Where Qt's own title bar on Wayland has its maximise button, and a point of its caption,
 # from the top-left corner of the main window's inside.
@@ -158,7 +158,8 @@ class XWaylandPlay(run_e2e.Play):
             wait_until(f"{what} to be viewable", lambda: self.map_state(window) == "IsViewable")
         except Failure as failure:
             raise Failure(f"{failure}; the program's windows:\n"
-                          f"{self.session.describe_windows(self.process.pid)}") from None
+                          f"{self.session.describe_windows(self.process.pid)}\n"
+                          f"{thread_stacks(self.process)}") from None
         return window
 
     def expect_frame(self, window, kind, step):
@@ -354,12 +355,19 @@ class NativePlay:
         self.maximise_and_back("a double click on the title bar", CAPTION, double=True)
         self.slide_into_blank(15)
         print("  a move after the maximising plays")
+        exited = time.monotonic()
         self.session.click(self.origin[0] + run_e2e.MAIN_EXIT[0],
                            self.origin[1] + run_e2e.MAIN_EXIT[1])
         try:
             status = self.process.wait(timeout=15)
         except subprocess.TimeoutExpired:
-            raise Failure("the game did not end after Exit") from None
+            raise Failure("the game did not end after Exit; "
+                          f"{thread_stacks(self.process)}") from None
+        print(f"  the game ended {time.monotonic() - exited:.2f} s after Exit")
+        # Qt's Wayland plugin can deadlock in its teardown; the game then cuts it short.
+        cut = [line for line in self.output().splitlines() if "teardown did not end" in line]
+        if cut:
+            print(f"  {cut[-1]}")
         if status != 0:
             raise Failure(f"the game ended with status {status}:\n{self.output()}")
 

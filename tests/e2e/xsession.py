@@ -43,6 +43,21 @@ def read_line(fd, failure):
     return line.decode().strip()
 
 
+def thread_stacks(process):
+    """What a program that is late is doing: whether it still runs, and where each of its
+    threads stands (through gdb, when it is installed), for the failure's report."""
+    if process.poll() is not None:
+        return f"the program ended with status {process.returncode}"
+    if shutil.which("gdb") is None:
+        return "the program still runs (no gdb for its threads' stacks)"
+    result = subprocess.run(["gdb", "-p", str(process.pid), "-batch", "-nx",
+                             "-ex", "thread apply all bt"],
+                            capture_output=True, text=True, timeout=120, check=False)
+    stacks = [line for line in result.stdout.splitlines()
+              if line.startswith(("Thread ", "#"))]
+    return "the program still runs; its threads:\n" + "\n".join(stacks[-200:])
+
+
 def wait_until(what, probe, timeout=20.0, interval=0.05):
     """Polls probe() until it returns something truthy; fails with `what` after timeout."""
     deadline = time.monotonic() + timeout
@@ -252,7 +267,18 @@ class XSession:
         lines = []
         for window in self.visible_windows(pid=pid):
             lines.append(f"  {window.wid:#x} {window.name()!r} outer {window.outer()}")
-        return "\n".join(lines) or "  (no visible window)"
+        if lines:
+            return "\n".join(lines)
+        # Whether the windows exist unmapped (a window manager that never maps them) or not
+        # at all, and whether the servers still run.
+        out = self.run(["xdotool", "search", "--pid", str(pid)], check=False)
+        for wid in out.split():
+            state = re.search(r"Map State: (\w+)", self.run(["xwininfo", "-id", wid],
+                                                             check=False))
+            lines.append(f"  {int(wid):#x} not visible, {state and state.group(1)}")
+        ended = [" ".join(p.args[:1]) for p in self.processes if p.poll() is not None]
+        return ("  (no visible window)\n" + "\n".join(lines) +
+                f"\n  session processes ended: {', '.join(ended) or 'none'}")
 
     def screenshot(self):
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
