@@ -97,6 +97,16 @@ class KeyboardGame:
             cells[row * side + column] = int(name) - 1
         return cells
 
+    def radio_checked(self, name):
+        """Whether the game's radio button of that name is checked, read through AT-SPI."""
+        import pyatspi
+        app = reader.find_app(pyatspi.Registry, self.process.pid)
+        for frame in reader.frames(app) if app is not None else []:
+            for _, node in reader.walk(frame) if frame is not None else []:
+                if node.getRoleName() == "radio button" and node.name == name:
+                    return node.getState().contains(pyatspi.STATE_CHECKED)
+        return False
+
     # --- the keyboard and the transcript ------------------------------------------------------
 
     def key(self, *keys):
@@ -194,6 +204,12 @@ class KeyboardGame:
                   until=lambda t: "New Bitmap" in t, quiet=1.5)
         self.tab_to("4 x 4")
         self.step("Down to 5 x 5", lambda: self.key("Down"), quiet=0.8)
+        # In a loaded sanitizer run the key has once gone unheard; what this game checks is
+        # what Orca says of the 5 x 5 board that follows, so the key is given once more.
+        try:
+            wait_until("5 x 5 to be chosen", lambda: self.radio_checked("5 x 5"), timeout=5)
+        except Failure:
+            self.step("Down to 5 x 5, once more", lambda: self.key("Down"), quiet=0.8)
         self.tab_to("Ok")
         self.step("Space on Ok", lambda: self.key("space"), until=lambda t: "solution" in t,
                   quiet=1.5)
