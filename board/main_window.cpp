@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <cassert>
 
 #include "board/faces.h"
 #include "platform/controls.h"
@@ -147,18 +146,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-std::vector<int> MainWindow::arrangement() const {
-    const int n = rules::isFourByFour(state_, platform::twipsPerPixelX()) ? 4 : 5;
-    std::vector<int> cells(static_cast<size_t>(n * n), 0);
-    for (int k = 0; k < state_.TileCount; ++k) {
-        const int column = static_cast<int>(tiles_[k].left()) / state_.TileWidth;
-        const int row = static_cast<int>(tiles_[k].top()) / state_.TileHeight;
-        assert(column >= 0 && column < n && row >= 0 && row < n);
-        cells[static_cast<size_t>(row * n + column)] = k + 1;
-    }
-    return cells;
-}
-
 void MainWindow::load() {
     const std::string executable = services_.executable.path();
     const std::string folder = executable.substr(0, executable.rfind('/') + 1);
@@ -171,7 +158,7 @@ void MainWindow::load() {
     state_.BitmapKind = rules::kNumbers;
     state_.MainLeft =
         rules::mainWindowLeft(services_.screen.widthTwips(), services_.screen.twipsPerPixelX());
-    state_.Running = 0;
+    state_.ClockRunning = false;
     const int tx = platform::twipsPerPixelX();
     const int ty = platform::twipsPerPixelY();
     moveOuter(state_.MainLeft, 0, 406 * tx, 470 * ty);
@@ -199,16 +186,17 @@ void MainWindow::placeControls() {
 void MainWindow::loadTilesInUse() {
     // A board of another size gets tiles made for it: a reader's cache of the window would
     // not see hidden tiles shown later (Qt 6.4 with Orca 43).
-    while (tiles_.count() < state_.TileCount) tiles_.load(tiles_.count());
-    while (tiles_.count() > state_.TileCount) tiles_.unloadLast();
+    while (tiles_.count() < board_.tileCount()) tiles_.load(tiles_.count());
+    while (tiles_.count() > board_.tileCount()) tiles_.unloadLast();
 }
 
 void MainWindow::drawStartFaces() {
     state_.TileCount = rules::kTilesFourByFour;
+    board_ = rules::Board(rules::BoardSize::FourByFour);
     loadTilesInUse();
     int divisor = 3;
-    rules::layOutHomeCells(state_, outerWidthTwips(), [&](int k) {
-        placeTile(k, state_.HomeX[k], state_.HomeY[k]);
+    for (int k = 0; k < board_.tileCount(); ++k) {
+        placeTile(k);
         platform::PictureBox& box = tiles_[k];
         if (k > 8) divisor = 5;
         // Across from the height and down from the width: the same on square pixels.
@@ -216,22 +204,29 @@ void MainWindow::drawStartFaces() {
                      box.boxWidth() / 3);
         box.setReaderName(readerNameOf(rules::kNumbers, k));
         box.show();
-    });
+    }
 }
 
-void MainWindow::placeTile(int k, int16_t x, int16_t y) {
-    tiles_[k].moveTo(x, y, state_.TileWidth, state_.TileHeight);
+rules::TwipsScale MainWindow::twipsScale() const {
+    return {platform::twipsPerPixelX(), platform::twipsPerPixelY()};
+}
+
+void MainWindow::placeTile(int k) {
+    const rules::BoardCell cell = board_.cellOf(k);
+    const rules::Cell place = rules::twipsPlaceOf(cell, board_.size(), twipsScale());
+    const rules::TwipsSize size = rules::tileSizeTwips(board_.size(), twipsScale());
+    // The cell first: the move tells a reader that the description changed.
+    tiles_[k].setReaderCell(cell.row, cell.column);
+    tiles_[k].moveTo(place.x, place.y, size.width, size.height);
     platform::tellReaders(this, QAccessible::DescriptionChanged);
 }
 
-int MainWindow::tilesHome() const {
-    std::array<rules::TilePosition, rules::kMostTiles> positions{};
-    return rules::tilesHome(tilePositions(positions), state_.TileWidth, state_.TileHeight,
-                            outerWidthTwips());
+void MainWindow::placeTiles() {
+    for (int k = 0; k < board_.tileCount(); ++k) placeTile(k);
 }
 
 QString MainWindow::readerDescription() const {
-    return QString("%1 of %2 tiles home").arg(tilesHome()).arg(state_.TileCount);
+    return QString("%1 of %2 tiles home").arg(board_.tilesHome()).arg(board_.tileCount());
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -4,9 +4,7 @@
 
 #include <QImage>
 #include <QPaintEvent>
-#include <array>
 #include <memory>
-#include <span>
 
 #include "board/assistant.h"
 #include "dialogs/dialog_host.h"
@@ -14,6 +12,7 @@
 #include "platform/picture_box.h"
 #include "platform/reader.h"
 #include "platform/services.h"
+#include "rules/board.h"
 #include "rules/game_state.h"
 #include "rules/moves.h"
 
@@ -71,8 +70,10 @@ public:
     Assistant& assistant() { return assistant_; }
     QAction& hintAction() { return *hintAction_; }
     QAction& solveAction() { return *solveAction_; }
+    // The arrangement: the one place it lives. The tile controls are placed from it.
+    const rules::Board& board() const { return board_; }
     // The board as the solver reads it: tile numbers in reading order, 0 for the blank.
-    std::vector<int> arrangement() const;
+    std::vector<int> arrangement() const { return board_.arrangement(); }
 
     // The board as a screen reader hears it: how many tiles stand on their home cells.
     QString readerDescription() const override;
@@ -89,8 +90,10 @@ public:
     // Opens a game: the solution notice, then the scramble.
     void startNewGame();
 
-    // Puts tile k on the cell (x, y) with the current tile size.
-    void placeTile(int k, int16_t x, int16_t y);
+    // Puts tile k's control on the tile's cell of the board, at the board's tile size. With
+    // placeTiles, the only code that sets a tile's place.
+    void placeTile(int k);
+    void placeTiles();
 
 protected:
     void load() override;
@@ -106,17 +109,11 @@ private:
     void placeControls();
     void drawStartFaces();
     void scramble();
-    // The tiles' positions, tile k at k, in the given storage.
-    std::span<const rules::TilePosition> tilePositions(
-        std::array<rules::TilePosition, rules::kMostTiles>& positions) const;
+    rules::TwipsScale twipsScale() const;
     // Clicks the tile that the arrow key slides into the blank, if any; false for other keys.
     bool slideByKey(int key);
-    // The tile on the cell, or -1 when the blank is there.
-    int tileOnCell(rules::BoardCell cell) const;
-    bool checkSolved();
     void announceSolution();
     // What a screen reader hears of the board: the blank's place, a move, the assistant.
-    int tilesHome() const;
     void placeBlankSpot();
     void tellMove(int k, int homeBefore);
     void tellAssistantNews(AssistantNews news, int index);
@@ -125,6 +122,7 @@ private:
 
     rules::GameState& state_;
     GameServices services_;
+    rules::Board board_;
     // A move made by a click that ran inside another click's pending events: the later
     // move's check is the one that counts.
     unsigned moveSerial_ = 0;

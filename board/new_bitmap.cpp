@@ -15,11 +15,12 @@ void drawTextFaces(MainWindow& main) {
     rules::GameState& state = main.state();
     const bool numbers = state.BitmapKind == rules::kNumbers;
     state.BitmapName = rules::bitmapNameOf(numbers ? rules::kNumbers : rules::kLetters);
-    const TextFaceDivisors divisors = textFaceDivisors(state.TileCount);
+    const rules::Board& board = main.board();
+    const TextFaceDivisors divisors = textFaceDivisors(board.tileCount());
     const QImage& background =
-        state.TileCount == rules::kTilesFourByFour ? main.blankTile100() : main.blankTile80();
-    rules::layOutHomeCells(state, main.outerWidthTwips(), [&](int i) {
-        main.placeTile(i, state.HomeX[i], state.HomeY[i]);
+        board.size() == rules::BoardSize::FourByFour ? main.blankTile100() : main.blankTile80();
+    for (int i = 0; i < board.tileCount(); ++i) {
+        main.placeTile(i);
         platform::PictureBox& tile = main.tile(i);
         tile.setAutoSize(false);
         const int across = numbers && i > 8 ? divisors.acrossFromNumberTen : divisors.across;
@@ -27,7 +28,7 @@ void drawTextFaces(MainWindow& main) {
                      tile.boxWidth() / across, tile.boxHeight() / divisors.down);
         tile.setReaderName(readerNameOf(state.BitmapKind, i));
         tile.show();
-    });
+    }
 }
 
 void drawPictureFaces(MainWindow& main) {
@@ -35,16 +36,19 @@ void drawPictureFaces(MainWindow& main) {
     const bool bolts = state.BitmapKind == rules::kBolts;
     state.BitmapName = rules::bitmapNameOf(bolts ? rules::kBolts : rules::kSanta);
     const QImage& picture = bolts ? main.boltsPicture() : main.santaPicture();
-    rules::layOutHomeCells(state, main.outerWidthTwips(), [&](int i) {
-        main.placeTile(i, state.HomeX[i], state.HomeY[i]);
+    const rules::Board& board = main.board();
+    const rules::TwipsScale twips{platform::twipsPerPixelX(), platform::twipsPerPixelY()};
+    const rules::TwipsSize size = rules::tileSizeTwips(board.size(), twips);
+    for (int i = 0; i < board.tileCount(); ++i) {
+        main.placeTile(i);
         platform::PictureBox& tile = main.tile(i);
         tile.setAutoSize(false);
         tile.show();
         // The picture lies under the board: each tile shows the square under its home cell.
-        drawPictureFace(tile, picture, state.HomeX[i], state.HomeY[i], state.TileWidth,
-                        state.TileHeight);
+        const rules::Cell home = rules::twipsPlaceOf(board.homeOf(i), board.size(), twips);
+        drawPictureFace(tile, picture, home.x, home.y, size.width, size.height);
         tile.setReaderName(readerNameOf(state.BitmapKind, i));
-    });
+    }
 }
 
 }  // namespace
@@ -54,16 +58,18 @@ void MainWindow::newBitmap() {
     state_.NewBitmapOk = 0;
     dialogs::showNewBitmapDialog(*this);
     if (state_.NewBitmapOk == 0) return;
-    state_.TileCount = rules::isFourByFour(state_, platform::twipsPerPixelX())
-                           ? rules::kTilesFourByFour
-                           : rules::kTilesFiveByFive;
+    const rules::BoardSize size = rules::isFourByFour(state_, platform::twipsPerPixelX())
+                                      ? rules::BoardSize::FourByFour
+                                      : rules::BoardSize::FiveByFive;
+    state_.TileCount = static_cast<int16_t>(rules::tileCountOf(size));
+    board_ = rules::Board(size);
     loadTilesInUse();
     if (state_.BitmapKind == rules::kNumbers || state_.BitmapKind == rules::kLetters) {
         drawTextFaces(*this);
     } else {
         drawPictureFaces(*this);
     }
-    state_.Running = 0;
+    state_.ClockRunning = false;
     minutesBox_->setText("0");
     secondsBox_->setText("0");
     showModeless();

@@ -194,11 +194,14 @@ void PictureBox::setReaderName(const QString& name) {
     tellReaders(this, QAccessible::NameChanged);
 }
 
+void PictureBox::setReaderCell(int row, int column) {
+    readerRow_ = row;
+    readerColumn_ = column;
+}
+
 QString PictureBox::readerDescription() const {
-    if (width_ <= 0 || height_ <= 0 || isHidden()) return {};
-    const long row = std::lround(top_ / height_) + 1;
-    const long column = std::lround(left_ / width_) + 1;
-    return QString("row %1, column %2").arg(row).arg(column);
+    if (readerRow_ < 0 || readerColumn_ < 0 || isHidden()) return {};
+    return QString("row %1, column %2").arg(readerRow_ + 1).arg(readerColumn_ + 1);
 }
 
 void PictureBox::pressForReader() {

@@ -57,9 +57,11 @@ public:
     qreal drawingRatio() const { return drawing_.isNull() ? 1.0 : drawing_.devicePixelRatio(); }
 
     // What a screen reader says of the box: the name of its face, and the cell it stands on
-    // ("row 2, column 3", counted from 1 at the top left).
+    // ("row 2, column 3", counted from 1 at the top left), as the board tells it (row and
+    // column counted from 0); a box with no cell, or hidden, has no description.
     void setReaderName(const QString& name);
     const QString& readerName() const { return readerName_; }
+    void setReaderCell(int row, int column);
     QString readerDescription() const;
     // A press through the reader's action: a click, run from the event loop as a mouse's is.
     void pressForReader();
@@ -99,6 +101,8 @@ private:
     Colour foreColour_ = rgb(0, 0, 0);
     QImage drawing_;
     QString readerName_;
+    int readerRow_ = -1;
+    int readerColumn_ = -1;
 };
 
 // The picture in the format the boxes keep their drawings in. Painting a picture of any

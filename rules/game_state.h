@@ -1,5 +1,5 @@
 // The state the whole game shares: one set of variables, alive for the whole program.
-// The arrangement of the tiles is not here: each tile's cell is its control's position.
+// The arrangement of the tiles is not here: it is the main window's rules::Board (board.h).
 #pragma once
 
 #include <array>
@@ -24,14 +24,16 @@ struct GameState {
     int16_t TileWidth = 0;
     int16_t TileHeight = 0;
     int16_t TileCount = 0;
-    // Slots 0 to TileCount - 1: the tiles' home cells; slot TileCount: the blank's cell.
+    // The cells in twips as layOutHomeCells and fillStartCells work them out: the model that
+    // rules::Board is tested against. The game itself neither reads nor writes them.
+    // Slots 0 to TileCount - 1: the tiles' home cells; slot TileCount: the blank's home.
     std::array<int16_t, kCellSlots> HomeX{};
     std::array<int16_t, kCellSlots> HomeY{};
     // The scrambled start cells of tiles 0 to TileCount - 1.
     std::array<int16_t, kCellSlots> StartX{};
     std::array<int16_t, kCellSlots> StartY{};
-    int16_t Running = 0;      // 1 while the clock counts
-    int16_t NewBitmapOk = 0;  // 1 when the New Bitmap dialog closed with Ok
+    bool ClockRunning = false;  // the clock counts
+    int16_t NewBitmapOk = 0;    // 1 when the New Bitmap dialog closed with Ok
     int16_t BitmapKind = 0;
     std::string BitmapName;
     int16_t MainLeft = 0;

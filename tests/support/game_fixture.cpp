@@ -49,8 +49,8 @@ void GameFixture::newBitmap(int16_t bitmapKind, bool fourByFour, int startIndex)
 }
 
 std::pair<int, int> GameFixture::blankCell() {
-    return {state.HomeX[static_cast<size_t>(state.TileCount)] / state.TileWidth,
-            state.HomeY[static_cast<size_t>(state.TileCount)] / state.TileHeight};
+    const rules::BoardCell blank = form->board().blankCell();
+    return {blank.column, blank.row};
 }
 
 void GameFixture::moveBlankTo(int column, int row) {

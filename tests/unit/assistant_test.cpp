@@ -47,10 +47,9 @@ int hintedTile(GameFixture& game) {
 
 bool besideTheBlank(GameFixture& game, int tile) {
     const auto& box = game.form->tile(tile);
-    const int16_t bx = game.state.HomeX[game.state.TileCount];
-    const int16_t by = game.state.HomeY[game.state.TileCount];
-    const double dx = std::abs(box.left() - bx) / game.state.TileWidth;
-    const double dy = std::abs(box.top() - by) / game.state.TileHeight;
+    const auto [column, row] = game.blankCell();
+    const double dx = std::abs(box.left() - column * game.state.TileWidth) / game.state.TileWidth;
+    const double dy = std::abs(box.top() - row * game.state.TileHeight) / game.state.TileHeight;
     return dx + dy == 1;
 }
 
@@ -93,7 +92,7 @@ TEST(Hint, BlinksAMovableTileThreeTimesAndRestoresItExactly) {
     EXPECT_FALSE(game.form->tile(tile).shownInverted());
     EXPECT_EQ(game.form->tile(tile).keptDrawing(), drawing);
     EXPECT_EQ(game.form->arrangement(), before) << "a hint moves nothing";
-    EXPECT_EQ(game.state.Running, 0) << "nor starts the clock";
+    EXPECT_FALSE(game.state.ClockRunning) << "nor starts the clock";
     EXPECT_EQ(hintedTile(game), tile) << "the same arrangement, the same hint";
 }
 
@@ -130,7 +129,7 @@ TEST(Solve, PlaysTheLastMovesThroughTheClickAndAnnouncesTheSolution) {
     game.form->solveAction().trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !game.form->assistant().solving(); }, kAnswerMs));
     EXPECT_TRUE(solved(game));
-    EXPECT_EQ(game.state.Running, 0);
+    EXPECT_FALSE(game.state.ClockRunning);
     EXPECT_EQ(game.sound.played, (std::vector<std::string>{"slide.wav", "slide.wav", "slide.wav",
                                                            "slide.wav", "tada.wav"}));
     EXPECT_EQ(game.driver.shown.back(), "dialogs::CongratulationsBar")

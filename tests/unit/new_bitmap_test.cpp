@@ -81,7 +81,7 @@ void newBitmapWithOk(GameFixture& game, FaceAndSize choice,
 void startAndMoveOnce(GameFixture& game) {
     game.start(0);
     game.click(game.tileAt(3, 2));
-    ASSERT_EQ(game.state.Running, 1);
+    ASSERT_TRUE(game.state.ClockRunning);
     ASSERT_EQ(game.tileAt(3, 2), -1);
 }
 
@@ -356,6 +356,7 @@ TEST_P(NewBitmapEndWithoutOk, ChangesNothingAndShowsNoNotice) {
     GameFixture game;
     startAndMoveOnce(game);
     const rules::GameState before = game.state;
+    const rules::Board boardBefore = game.form->board();
     const std::vector<TileSnapshot> tilesBefore = snapshotTiles(game);
     const std::string minutes = game.minutes();
     // As an earlier New Bitmap confirmed with Ok leaves it: only Ok may end with 1.
@@ -375,9 +376,8 @@ TEST_P(NewBitmapEndWithoutOk, ChangesNothingAndShowsNoNotice) {
     EXPECT_EQ(game.state.TileWidth, before.TileWidth);
     EXPECT_EQ(game.state.TileHeight, before.TileHeight);
     EXPECT_EQ(game.state.TileCount, before.TileCount);
-    EXPECT_EQ(game.state.HomeX, before.HomeX);
-    EXPECT_EQ(game.state.HomeY, before.HomeY);
-    EXPECT_EQ(game.state.Running, 1) << "the clock goes on counting";
+    EXPECT_TRUE(game.form->board() == boardBefore);
+    EXPECT_TRUE(game.state.ClockRunning) << "the clock goes on counting";
     EXPECT_EQ(game.minutes(), minutes);
     EXPECT_TRUE(snapshotTiles(game) == tilesBefore) << "a tile moved, changed or was hidden";
 }
@@ -399,7 +399,7 @@ TEST(NewBitmapCommand, TheClockCountsOnWhileTheDialogIsOpen) {
         clickWidget(dialog.cancelButton());
     });
     EXPECT_TRUE(ticked) << "the clock stood still while the dialog was open";
-    EXPECT_EQ(game.state.Running, 1);
+    EXPECT_TRUE(game.state.ClockRunning);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -425,13 +425,12 @@ TEST(NewBitmapCommand, OkWithoutAChangeRedrawsTheFacesAndStartsANewGame) {
               (std::vector<std::string>{"dialogs::NewBitmapDialog", "dialogs::SolutionNotice"}));
     EXPECT_EQ(game.form->tile(3).keptDrawing(), dealtFace) << "tile 3 was not drawn again";
     EXPECT_EQ(game.form->loadedTiles(), 15);
-    EXPECT_EQ(game.state.Running, 0);
+    EXPECT_FALSE(game.state.ClockRunning);
     EXPECT_EQ(game.minutes(), "0");
     EXPECT_EQ(game.seconds(), "0");
     EXPECT_EQ(game.state.BitmapName, "Numbers");
     // The blank is home again, and the new deal starts with entry 0 of the table at tile 5.
-    EXPECT_EQ(game.state.HomeX[15], 4500);
-    EXPECT_EQ(game.state.HomeY[15], 4500);
+    EXPECT_EQ(game.blankCell(), std::make_pair(3, 3));
     EXPECT_EQ(game.random.seeds, seedsBefore + 1);
     EXPECT_EQ(game.form->tile(5).left(), rules::kStartTable4x4[0].x * 15);
     EXPECT_EQ(game.form->tile(5).top(), rules::kStartTable4x4[0].y * 15);
@@ -477,8 +476,7 @@ TEST_P(NewBitmapSize, MakesTheTilesInPlayOnTheirHomeCellsAndNoOthers) {
     EXPECT_EQ(visibleUnderNotice, inPlay);
     EXPECT_TRUE(offHome.empty()) << "tile " << offHome.front() << " is not on its home cell";
     EXPECT_EQ(game.state.TileCount, change.tilesInPlay);
-    EXPECT_EQ(game.state.HomeX[change.tilesInPlay], (n - 1) * cell) << "the blank's home";
-    EXPECT_EQ(game.state.HomeY[change.tilesInPlay], (n - 1) * cell);
+    EXPECT_EQ(game.blankCell(), std::make_pair(n - 1, n - 1)) << "the blank's home";
     EXPECT_EQ(game.form->loadedTiles(), change.tilesInPlay);
 }
 

@@ -147,7 +147,7 @@ TEST_F(ReaderListening, PressingATileThroughItsActionIsAClick) {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
     EXPECT_EQ(game.tileAt(3, 3), above);
-    EXPECT_EQ(game.state.Running, 1);
+    EXPECT_TRUE(game.state.ClockRunning);
     EXPECT_EQ(game.sound.played, std::vector<std::string>{"slide.wav"});
 }
 

@@ -105,17 +105,17 @@ TEST(Startup, SetsEveryVariableOfTheSharedState) {
     EXPECT_EQ(platform::twipsPerPixelX(), 15);
     EXPECT_EQ(platform::twipsPerPixelY(), 15);
     EXPECT_EQ(s.MainLeft, 4680);
-    EXPECT_EQ(s.Running, 0);
+    EXPECT_FALSE(s.ClockRunning);
     EXPECT_EQ(s.NewBitmapOk, 0);
     EXPECT_EQ(s.TileWidth, 1500);
     EXPECT_EQ(s.TileHeight, 1500);
     EXPECT_EQ(s.TileCount, 15);
-    for (int k = 0; k <= 15; ++k) {
-        EXPECT_EQ(s.HomeX[k], k % 4 * 1500) << k;
-        EXPECT_EQ(s.HomeY[k], k / 4 * 1500) << k;
-    }
-    EXPECT_EQ(s.StartX[3], 1500) << "entry 0 of the start table goes to start tile 3";
-    EXPECT_EQ(s.StartY[3], 3000);
+    const rules::Board& board = game.form->board();
+    ASSERT_EQ(board.tileCount(), 15);
+    for (int k = 0; k < 15; ++k) EXPECT_EQ(board.homeOf(k), (rules::BoardCell{k % 4, k / 4})) << k;
+    EXPECT_EQ(board.blankCell(), (rules::BoardCell{3, 3}));
+    EXPECT_EQ(game.form->tile(3).left(), 1500) << "entry 0 of the start table goes to start tile 3";
+    EXPECT_EQ(game.form->tile(3).top(), 3000);
     EXPECT_TRUE(s.PlayerName.empty());
     EXPECT_EQ(game.minutes(), "0");
     EXPECT_EQ(game.seconds(), "0");
@@ -180,7 +180,7 @@ TEST(Startup, TakesNoClickOnTheBoardWhileTheNoticeIsOpen) {
     game.random.draws.push_back(testing_support::drawForStartIndex(0, true));
     game.form->showModeless();
     EXPECT_EQ(tileAbove, 11);
-    EXPECT_EQ(game.state.Running, 0);
+    EXPECT_FALSE(game.state.ClockRunning);
     EXPECT_TRUE(game.sound.played.empty());
 }
 
