@@ -344,6 +344,7 @@ class Play:
     def confirm_notice(self, notice, step):
         self.click_in(notice, NOTICE_OK)
         self.wait_gone("the solution notice", notice)
+        self.scramble_deadline = time.monotonic() + 5
         shot = wait_until("a scrambled board", lambda: self.scrambled_shot())
         starts = self.read_scramble(shot)
         self.save(shot, step)
@@ -352,9 +353,17 @@ class Play:
         return starts[0], shot
 
     def scrambled_shot(self):
+        """A settled board that is no longer the solved one. A compositor may show the solved
+        board a moment longer after the notice has gone: a board that is neither solved nor a
+        start arrangement is looked at again until the wait runs out, then reported."""
         shot = self.settled(self.board_region())
         solved = all(self.shows(shot, tile, tile) for tile in range(self.size * self.size - 1))
-        return None if solved else shot
+        if solved:
+            return None
+        starts = board.matching_starts(self.size, lambda cell, tile: self.shows(shot, cell, tile))
+        if not starts and time.monotonic() < self.scramble_deadline:
+            return None
+        return shot
 
     def solve(self, start, goal=None, heard=True):
         arrangement = board.start_arrangement(self.size, start)
