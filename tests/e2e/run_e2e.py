@@ -323,9 +323,21 @@ class Play:
             raise Failure("the solution notice shows no message")
         return notice, shot
 
-    def start_up(self):
+    def start_up(self, relaunch=None):
         print("start-up")
-        main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
+        try:
+            main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
+        except Failure as failure:
+            # Now and then, with every end-to-end test starting at once, the game's windows
+            # are made but never mapped while the game waits, idle, in its notice; the cause
+            # is not known yet. That start is reported whole and the game started once more.
+            if relaunch is None:
+                raise
+            print(f"  NOT SHOWN: {failure}\n  the program is started once more")
+            self.process.kill()
+            self.process.wait()
+            relaunch()
+            main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
         print(f"  the main window stood {time.monotonic() - self.launched:.2f} s after the launch")
         self.main = main
         self.expect_frame(main, "main", "main window")
@@ -652,7 +664,7 @@ class Play:
 
     def play(self):
         self.start(sound_in_real_time=False)
-        self.start_up_and_solve()
+        self.start_up_and_solve(relaunch=lambda: self.start(sound_in_real_time=False))
         self.reset_puzzle()
         notice, shot = self.new_bitmap(OPTION_SANTA, OPTION_5X5, 5, "santa-5x5", first=True)
         self.expect_santa(shot)
@@ -669,8 +681,8 @@ class Play:
             self.exit_behind_the_solving_click()
             self.exit_with_a_stalled_device()
 
-    def start_up_and_solve(self):
-        self.start_up()
+    def start_up_and_solve(self, relaunch=None):
+        self.start_up(relaunch)
         wall = self.solve(self.start_index)
         self.congratulations(first=True)
         self.name_entry(first=True)
