@@ -26,9 +26,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import screen_reader as reader  # noqa: E402  (re-runs itself under the system Python)
 import slide_board as board  # noqa: E402
 from orca_session import OrcaSession, missing_orca_tools  # noqa: E402
+from skipping import skip  # noqa: E402
 from xsession import Failure, XSession, wait_until  # noqa: E402
 
-SKIP = 77
 PLAYER = "Ann"
 # The arrow key that slides the tile from `offset` (tile cell minus blank cell) into the blank.
 KEY_FOR_OFFSET = {(1, 0): "Left", (-1, 0): "Right", (0, 1): "Up", (0, -1): "Down"}
@@ -311,12 +311,7 @@ def main():
 
     missing = reader.missing_reader_tools() + missing_orca_tools()
     if missing:
-        message = f"the Orca test needs {', '.join(missing)}"
-        if os.environ.get("CI") == "true":
-            print(f"FAILED: {message} (scripts/setup.sh installs them)")
-            return 1
-        print(f"SKIPPED: {message}")
-        return SKIP
+        return skip(f"the Orca test needs {', '.join(missing)}")
     work = os.path.abspath(args.work_dir)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)

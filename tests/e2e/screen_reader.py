@@ -34,9 +34,9 @@ def _reexec_with_system_python():
 _reexec_with_system_python()
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from skipping import skip  # noqa: E402
 from xsession import Failure, XSession, missing_tools, read_line, wait_until  # noqa: E402
 
-SKIP = 77
 MAIN_TITLE = "Tilewarp for Windows95"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
@@ -297,12 +297,7 @@ def main():
 
     missing = missing_reader_tools()
     if missing:
-        message = f"the screen reader test needs {', '.join(missing)}"
-        if os.environ.get("CI") == "true":
-            print(f"FAILED: {message} (scripts/setup.sh installs them)")
-            return 1
-        print(f"SKIPPED: {message}")
-        return SKIP
+        return skip(f"the screen reader test needs {', '.join(missing)}")
     work = os.path.abspath(args.work_dir)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
