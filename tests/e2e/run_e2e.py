@@ -27,7 +27,8 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import slide_board as board  # noqa: E402
-from layout import MAIN, NAME_ENTRY, NEW_BITMAP, NOTICE_BARS, TOP_FIVE, centre, pixels  # noqa: E402
+from layout import (MAIN, NAME_ENTRY, NEW_BITMAP, NOTICE_BARS, TOP_FIVE, centre,  # noqa: E402
+                    pixels)
 from skipping import skip  # noqa: E402
 from xsession import (Failure, Shot, XSession, missing_tools, thread_stacks,  # noqa: E402
                       wait_until)
