@@ -16,6 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from layout import NOTICE_BARS, centre, pixels  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 # Both windows stand at (312, 0): the game puts itself there on a 1024-pixel screen and the
@@ -27,8 +28,10 @@ CLICK_REGION = (512, 300, 200, 100)
 CLICK_LEFT = (562, 350)
 CLICK_RIGHT = (662, 350)
 AWAY = (1000, 740)
-# The solution notice's Ok, 424 pixels from the top, 2 pixels in from the main window.
-NOTICE_OK = (314 + 368, 424 + 21)
+# The solution notice's Ok, on the bar below the top of the screen, in from the main window.
+OK_IN_BAR = centre(NOTICE_BARS.kSolutionOkButton)
+NOTICE_OK = (312 + pixels(NOTICE_BARS.kSideInsetTwips) + OK_IN_BAR[0],
+             NOTICE_BARS.kTopPixels + OK_IN_BAR[1])
 
 
 class XImage(ctypes.Structure):

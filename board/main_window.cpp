@@ -12,6 +12,7 @@
 #include <QPixmap>
 
 #include "board/faces.h"
+#include "board/main_window_layout.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
@@ -26,25 +27,15 @@ namespace {
 using platform::placeTwips;
 using platform::rgb;
 
-QLineEdit* makeClockBox(QWidget* parent, double left, double top) {
+QLineEdit* makeClockBox(QWidget* parent, const platform::TwipsRect& place) {
     auto* box = new QLineEdit("0", parent);
     box->setFont(platform::msSansSerif(8.25, true));
-    placeTwips(*box, left, top, 375, 285);
+    placeTwips(*box, place);
     return box;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* caption, double left, double top,
-                        double width) {
-    auto* button = new platform::CommandButton(caption, parent);
-    button->setFont(platform::msSansSerif(8.25, true));
-    placeTwips(*button, left, top, width, 465);
-    return button;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* caption, double left, double top) {
-    auto* label = new platform::Label(caption, parent);
-    placeTwips(*label, left, top, 345, 225);
-    return label;
+QPushButton* makeButton(QWidget* parent, const char* caption, const platform::TwipsRect& place) {
+    return platform::makeButton(parent, caption, platform::msSansSerif(8.25, true), place);
 }
 
 }  // namespace
@@ -71,28 +62,29 @@ void MainWindow::createControls() {
     setWindowTitle("Tilewarp for Windows95");
     setWindowIcon(QIcon(QPixmap::fromImage(platform::programIcon())));
     // The board and every control fit even inside a frame thicker than the classic one.
-    setMinimumClient(QSize(400, 440));
-    placeTwips(*this, 1410, 1515, 5235, 4140);
+    setMinimumClient(QSize(layout::kMinimumClientWidthPixels, layout::kMinimumClientHeightPixels));
+    placeTwips(*this, layout::kWindowAsMade);
 
     platform::PictureBox& first = tiles_[0];
     first.setFont(platform::verdana(21.75, true));
     first.setBackColour(rgb(128, 255, 255));
     first.setForeColour(rgb(0, 0, 255));
     first.setAutoSize(true);
-    first.moveTo(0, 0, 1245, 525);
+    first.moveTo(layout::kFirstTileAsMade.left, layout::kFirstTileAsMade.top,
+                 layout::kFirstTileAsMade.width, layout::kFirstTileAsMade.height);
     // Beneath the tiles, on the blank cell: what a reader finds there.
     blankSpot_ = new platform::ReaderSpot(this);
     blankSpot_->lower();
 
-    minutesBox_ = makeClockBox(this, 2970, 3780);
-    secondsBox_ = makeClockBox(this, 3480, 3780);
+    minutesBox_ = makeClockBox(this, layout::kMinutesBoxAsMade);
+    secondsBox_ = makeClockBox(this, layout::kSecondsBoxAsMade);
     platform::nameForReaders(*minutesBox_, "Minutes");
     platform::nameForReaders(*secondsBox_, "Seconds");
-    minutesLabel_ = makeLabel(this, "Min:", 3000, 3570);
-    secondsLabel_ = makeLabel(this, "Sec:", 3510, 3570);
-    newBitmapButton_ = makeButton(this, "New Bitmap", 90, 3570, 1305);
-    resetButton_ = makeButton(this, "Reset Puzzle", 1530, 3570, 1305);
-    exitButton_ = makeButton(this, "Exit", 3990, 3570, 1155);
+    minutesLabel_ = platform::makeLabel(this, "Min:", layout::kMinutesLabelAsMade);
+    secondsLabel_ = platform::makeLabel(this, "Sec:", layout::kSecondsLabelAsMade);
+    newBitmapButton_ = makeButton(this, "New Bitmap", layout::kNewBitmapButtonAsMade);
+    resetButton_ = makeButton(this, "Reset Puzzle", layout::kResetButtonAsMade);
+    exitButton_ = makeButton(this, "Exit", layout::kExitButtonAsMade);
     // A reader's press reaches a button whatever window is modal; the game holds it back.
     const auto unlessHeld = [this](void (MainWindow::*command)()) {
         return [this, command] {
@@ -136,8 +128,9 @@ void MainWindow::createAssistantActions() {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    const QRect board(0, 0, platform::pixelsX(400.0 * platform::twipsPerPixelX()),
-                      platform::pixelsY(400.0 * platform::twipsPerPixelY()));
+    const QRect board(0, 0,
+                      platform::pixelsX(layout::kBoardSidePixels * platform::twipsPerPixelX()),
+                      platform::pixelsY(layout::kBoardSidePixels * platform::twipsPerPixelY()));
     if (!board.contains(event->pos())) return;
     assistant_.stop();
     QMenu menu(this);
@@ -161,7 +154,7 @@ void MainWindow::load() {
     state_.ClockRunning = false;
     const int tx = platform::twipsPerPixelX();
     const int ty = platform::twipsPerPixelY();
-    moveOuter(state_.MainLeft, 0, 406 * tx, 470 * ty);
+    moveOuter(state_.MainLeft, 0, layout::kOuterWidthPixels * tx, layout::kOuterHeightPixels * ty);
     placeControls();
     state_.TileWidth = static_cast<int16_t>(rules::kTilePixelsFourByFour * tx);
     state_.TileHeight = static_cast<int16_t>(rules::kTilePixelsFourByFour * ty);
@@ -174,13 +167,19 @@ void MainWindow::load() {
 void MainWindow::placeControls() {
     const double tx = platform::twipsPerPixelX();
     const double ty = platform::twipsPerPixelY();
-    platform::moveTwips(*exitButton_, 300 * tx, 408 * ty);
-    platform::moveTwips(*newBitmapButton_, 20 * tx, 408 * ty);
-    platform::moveTwips(*resetButton_, 120 * tx, 408 * ty);
-    platform::moveTwips(*minutesBox_, 224 * tx, 420 * ty);
-    platform::moveTwips(*secondsBox_, 258 * tx, 420 * ty);
-    platform::moveTwips(*minutesLabel_, 226 * tx, 406 * ty);
-    platform::moveTwips(*secondsLabel_, 260 * tx, 406 * ty);
+    platform::moveTwips(*exitButton_, layout::kExitLeftPixels * tx, layout::kButtonsTopPixels * ty);
+    platform::moveTwips(*newBitmapButton_, layout::kNewBitmapLeftPixels * tx,
+                        layout::kButtonsTopPixels * ty);
+    platform::moveTwips(*resetButton_, layout::kResetLeftPixels * tx,
+                        layout::kButtonsTopPixels * ty);
+    platform::moveTwips(*minutesBox_, layout::kMinutesBoxLeftPixels * tx,
+                        layout::kClockBoxesTopPixels * ty);
+    platform::moveTwips(*secondsBox_, layout::kSecondsBoxLeftPixels * tx,
+                        layout::kClockBoxesTopPixels * ty);
+    platform::moveTwips(*minutesLabel_, layout::kMinutesLabelLeftPixels * tx,
+                        layout::kClockLabelsTopPixels * ty);
+    platform::moveTwips(*secondsLabel_, layout::kSecondsLabelLeftPixels * tx,
+                        layout::kClockLabelsTopPixels * ty);
 }
 
 void MainWindow::loadTilesInUse() {
@@ -232,8 +231,9 @@ QString MainWindow::readerDescription() const {
 void MainWindow::paintEvent(QPaintEvent*) {
     // Beneath the tiles: white, so the blank cell shows white as in the icon.
     QPainter painter(this);
-    const QPoint corner(platform::pixelsX(400.0 * platform::twipsPerPixelX()),
-                        platform::pixelsY(399.0 * platform::twipsPerPixelY()));
+    const QPoint corner(
+        platform::pixelsX(layout::kBoardSidePixels * platform::twipsPerPixelX()),
+        platform::pixelsY(layout::kWhiteBoxHeightPixels * platform::twipsPerPixelY()));
     painter.fillRect(QRect(QPoint(0, 0), corner), Qt::white);
 }
 

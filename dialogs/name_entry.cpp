@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <limits>
 
+#include "dialogs/name_entry_layout.h"
 #include "dialogs/top_five.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
@@ -16,16 +17,9 @@ namespace dialogs {
 namespace {
 
 using platform::placeTwips;
+namespace layout = name_entry_layout;
 
 QFont windowFont() { return platform::msSansSerif(8.25, true); }
-
-platform::Label* makeLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment,
-                           bool wordWrap = false) {
-    auto* label = new platform::Label(caption, parent, wordWrap);
-    label->setFont(windowFont());
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
 
 }  // namespace
 
@@ -35,26 +29,23 @@ NameEntry::NameEntry(DialogHost& host)
       host_(host) {
     setWindowTitle("One of the Best");
 
-    platform::makeIconImage(this, 2760, 150);
-    intro_ = makeLabel(
-        this, "Your solving time is one of the five best for the bitmap:", Qt::AlignLeft, true);
-    placeTwips(*intro_, 2130, 840, 1785, 705);
-    bitmapLabel_ = makeLabel(this, "", Qt::AlignHCenter);
+    platform::makeIconImage(this, layout::kIcon);
+    intro_ = platform::makeLabel(this, "Your solving time is one of the five best for the bitmap:",
+                                 windowFont(), layout::kIntro, {.wordWrap = true});
+    bitmapLabel_ =
+        platform::makeLabel(this, "", windowFont(), layout::kBitmapLabel, {.centred = true});
     // A reader hears the face with the line above it, and the prompt as the box's label.
     platform::hideFromReaders(*bitmapLabel_);
-    placeTwips(*bitmapLabel_, 240, 1500, 5505, 345);
-    auto* ask = makeLabel(this, "Please enter your name:", Qt::AlignHCenter);
-    placeTwips(*ask, 1860, 1980, 2355, 345);
+    auto* ask = platform::makeLabel(this, "Please enter your name:", windowFont(), layout::kPrompt,
+                                    {.centred = true});
 
     nameBox_ = new QLineEdit(this);
     nameBox_->setFont(windowFont());
     nameBox_->setMaxLength(std::numeric_limits<int>::max());
-    placeTwips(*nameBox_, 1950, 2340, 2115, 345);
+    placeTwips(*nameBox_, layout::kNameBox);
     ask->setBuddy(nameBox_);
 
-    okButton_ = new platform::CommandButton("Ok", this);
-    okButton_->setFont(windowFont());
-    placeTwips(*okButton_, 2400, 2940, 1185, 555);
+    okButton_ = platform::makeButton(this, "Ok", windowFont(), layout::kOkButton);
     connect(okButton_, &QPushButton::clicked, this, &NameEntry::okClicked);
 
     setTabOrder(nameBox_, okButton_);
@@ -62,8 +53,8 @@ NameEntry::NameEntry(DialogHost& host)
 
 void NameEntry::load() {
     const rules::GameState& state = host_.state();
-    moveOuter(host_.leftTwips(), platform::twipsPerPixelY() * 170, host_.outerWidthTwips(),
-              platform::twipsPerPixelY() * 300);
+    moveOuter(host_.leftTwips(), platform::twipsPerPixelY() * layout::kTopPixels,
+              host_.outerWidthTwips(), platform::twipsPerPixelY() * layout::kOuterHeightPixels);
     bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
     platform::nameForReaders(*intro_, intro_->text() + " " + bitmapLabel_->text());
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogs/new_bitmap_layout.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
@@ -16,25 +17,24 @@ namespace dialogs {
 namespace {
 
 using platform::placeTwips;
+namespace layout = new_bitmap_layout;
 
 // The controls' extent, in twips: the right edge of the buttons, the bottom of bitmapFrame_.
-constexpr double kControlsRight = 4470 + 1275;
-constexpr double kControlsBottom = 240 + 1515;
+constexpr double kControlsRight = layout::kOkButton.left + layout::kOkButton.width;
+constexpr double kControlsBottom = layout::kBitmapFrame.top + layout::kBitmapFrame.height;
 
-QGroupBox* makeFrame(QWidget* parent, const char* caption, double left, double top, double width,
-                     double height) {
+QGroupBox* makeFrame(QWidget* parent, const char* caption, const platform::TwipsRect& place) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setFocusPolicy(Qt::NoFocus);
-    placeTwips(*frame, left, top, width, height);
+    placeTwips(*frame, place);
     return frame;
 }
 
 // Option buttons of one frame are exclusive: they share the frame as their parent.
-QRadioButton* makeOption(QGroupBox* frame, const char* caption, double top, double width,
-                         double height = 285) {
+QRadioButton* makeOption(QGroupBox* frame, const char* caption, const platform::TwipsRect& place) {
     auto* option = new QRadioButton(caption, frame);
     option->setFont(platform::msSansSerif(8.25, true));
-    placeTwips(*option, 270, top, width, height);
+    placeTwips(*option, place);
     return option;
 }
 
@@ -44,11 +44,8 @@ void tabToSelectedOption(const QGroupBox& frame) {
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* caption, double top) {
-    auto* button = new platform::CommandButton(caption, parent);
-    button->setFont(platform::msSansSerif(8.25, true));
-    placeTwips(*button, 4470, top, 1275, 525);
-    return button;
+QPushButton* makeButton(QWidget* parent, const char* caption, const platform::TwipsRect& place) {
+    return platform::makeButton(parent, caption, platform::msSansSerif(8.25, true), place);
 }
 
 }  // namespace
@@ -65,16 +62,16 @@ void NewBitmapDialog::createControls() {
     // A frame thicker than the classic one grows the window rather than cutting controls.
     setMinimumClient(QSize(platform::pixelsX(kControlsRight), platform::pixelsY(kControlsBottom)));
 
-    bitmapFrame_ = makeFrame(this, "Bitmap", 210, 240, 1515, 1515);
-    numbersOption_ = makeOption(bitmapFrame_, "Numbers", 330, 1125);
-    lettersOption_ = makeOption(bitmapFrame_, "Letters", 630, 1125);
-    boltsOption_ = makeOption(bitmapFrame_, "Bolts", 930, 915);
-    santaOption_ = makeOption(bitmapFrame_, "Santa", 1230, 945, 255);
-    sizeFrame_ = makeFrame(this, "Puzzle Size", 2250, 240, 1515, 1395);
-    fourByFourOption_ = makeOption(sizeFrame_, "4 x 4", 330, 855);
-    fiveByFiveOption_ = makeOption(sizeFrame_, "5 x 5", 630, 795);
-    okButton_ = makeButton(this, "Ok", 360);
-    cancelButton_ = makeButton(this, "Cancel", 1110);
+    bitmapFrame_ = makeFrame(this, "Bitmap", layout::kBitmapFrame);
+    numbersOption_ = makeOption(bitmapFrame_, "Numbers", layout::kNumbersOption);
+    lettersOption_ = makeOption(bitmapFrame_, "Letters", layout::kLettersOption);
+    boltsOption_ = makeOption(bitmapFrame_, "Bolts", layout::kBoltsOption);
+    santaOption_ = makeOption(bitmapFrame_, "Santa", layout::kSantaOption);
+    sizeFrame_ = makeFrame(this, "Puzzle Size", layout::kSizeFrame);
+    fourByFourOption_ = makeOption(sizeFrame_, "4 x 4", layout::kFourByFourOption);
+    fiveByFiveOption_ = makeOption(sizeFrame_, "5 x 5", layout::kFiveByFiveOption);
+    okButton_ = makeButton(this, "Ok", layout::kOkButton);
+    cancelButton_ = makeButton(this, "Cancel", layout::kCancelButton);
     connect(okButton_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
 
@@ -106,8 +103,8 @@ QRadioButton& NewBitmapDialog::sizeOption(bool fourByFour) {
 
 void NewBitmapDialog::load() {
     const rules::GameState& state = host_.state();
-    moveOuter(host_.leftTwips(), 320 * platform::twipsPerPixelY(), host_.outerWidthTwips(),
-              150 * platform::twipsPerPixelY());
+    moveOuter(host_.leftTwips(), layout::kTopPixels * platform::twipsPerPixelY(),
+              host_.outerWidthTwips(), layout::kOuterHeightPixels * platform::twipsPerPixelY());
     faceOption(state.BitmapKind).setChecked(true);
     sizeOption(rules::isFourByFour(state, platform::twipsPerPixelX())).setChecked(true);
     tabToSelectedOption(*bitmapFrame_);

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "dialogs/notice_bars_layout.h"
 #include "dialogs/qualification.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
@@ -15,11 +16,10 @@ namespace dialogs {
 namespace {
 
 using platform::placeTwips;
+namespace layout = notice_bars_layout;
 
-platform::CommandButton* makeOk(QWidget* parent) {
-    auto* ok = new platform::CommandButton("Ok", parent);
-    ok->setFont(platform::msSansSerif(8.25, true));
-    return ok;
+platform::CommandButton* makeOk(QWidget* parent, const platform::TwipsRect& place) {
+    return platform::makeButton(parent, "Ok", platform::msSansSerif(8.25, true), place);
 }
 
 }  // namespace
@@ -41,8 +41,10 @@ void NoticeBar::addControls(QPushButton* ok, QLabel* message) {
 }
 
 void NoticeBar::load() {
-    moveOuter(host_.leftTwips() + 30, platform::twipsPerPixelY() * 424,
-              host_.outerWidthTwips() - 60, platform::twipsPerPixelY() * 44);
+    moveOuter(host_.leftTwips() + layout::kSideInsetTwips,
+              platform::twipsPerPixelY() * layout::kTopPixels,
+              host_.outerWidthTwips() - 2 * layout::kSideInsetTwips,
+              platform::twipsPerPixelY() * layout::kHeightPixels);
 }
 
 void NoticeBar::showEvent(QShowEvent* event) {
@@ -51,31 +53,28 @@ void NoticeBar::showEvent(QShowEvent* event) {
 }
 
 SolutionNotice::SolutionNotice(DialogHost& host) : NoticeBar(host) {
-    auto* ok = makeOk(this);
-    placeTwips(*ok, 5100, 60, 855, 525);
-    auto* label = new platform::Label(
+    auto* ok = makeOk(this, layout::kSolutionOkButton);
+    auto* label = platform::makeLabel(
+        this,
         "This is what the puzzle solution looks like.  To scramble the blocks and start the "
         "puzzle, click \"Ok\"",
-        this, true);
-    label->setFont(platform::msSansSerif(8.25, true));
-    placeTwips(*label, 570, 90, 4455, 615);
-    platform::makeIconImage(this, 60, 90);
+        platform::msSansSerif(8.25, true), layout::kSolutionMessage, {.wordWrap = true});
+    platform::makeIconImage(this, layout::kSolutionIcon);
     addControls(ok, label);
     connect(ok, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
-    auto* ok = makeOk(this);
-    placeTwips(*ok, 4590, 90, 1065, 525);
-    auto* label = new platform::Label("Congratulations!!  You solved it!!", this);
-    label->setFont(platform::msSansSerif(9.75, true));
-    placeTwips(*label, 930, 180, 3525, 315);
-    platform::makeIconImage(this, 210, 90);
+    auto* ok = makeOk(this, layout::kCongratulationsOkButton);
+    auto* label =
+        platform::makeLabel(this, "Congratulations!!  You solved it!!",
+                            platform::msSansSerif(9.75, true), layout::kCongratulationsMessage);
+    platform::makeIconImage(this, layout::kCongratulationsIcon);
     if (!host.mayEnterTopFive()) {
         // Heard with the message, as the bar opens; nothing of it is drawn.
         auto* spot = new platform::ReaderSpot(this);
         spot->setReaderText("With Hint or Solve, this game does not enter the top five.", {});
-        placeTwips(*spot, 930, 510, 3525, 15);
+        placeTwips(*spot, layout::kCongratulationsReaderNote);
     }
     addControls(ok, label);
     connect(ok, &QPushButton::clicked, this, [this] {

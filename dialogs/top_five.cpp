@@ -12,6 +12,7 @@
 #include "dialogs/best_times_file.h"
 #include "dialogs/best_times_warning.h"
 #include "dialogs/qualification.h"
+#include "dialogs/top_five_layout.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
@@ -23,22 +24,17 @@ namespace dialogs {
 namespace {
 
 using platform::placeTwips;
-
-constexpr double kFirstRowTop = 1950;
-constexpr double kRowPitch = 200;
-// The widths of the time labels grow down the table.
-constexpr std::array<std::array<double, 2>, 5> kTimeSizes{
-    {{645, 195}, {675, 200}, {765, 200}, {855, 200}, {855, 200}}};
+namespace layout = top_five_layout;
 
 QFont boldFont() { return platform::msSansSerif(8.25, true); }
 
-platform::Label* makeLabel(QWidget* parent, const QString& caption, bool wordWrap = false) {
-    auto* label = new platform::Label(caption, parent, wordWrap);
-    label->setFont(boldFont());
-    return label;
+platform::Label* makeBoldLabel(QWidget* parent, const QString& caption,
+                               const platform::TwipsRect& place,
+                               platform::LabelOptions options = {}) {
+    return platform::makeLabel(parent, caption, boldFont(), place, options);
 }
 
-double rowTop(int row) { return kFirstRowTop + kRowPitch * row; }
+int rowTop(int row) { return layout::kFirstRowTop + layout::kRowPitch * row; }
 
 // A name too long for its row ends in an ellipsis rather than being cut through a letter;
 // the whole name is in the tooltip.
@@ -97,11 +93,9 @@ private:
     std::vector<int> lineTops_;
 };
 
-platform::CommandButton* makeButton(QWidget* parent, const QString& caption, double top) {
-    auto* button = new platform::CommandButton(caption, parent);
-    button->setFont(boldFont());
-    placeTwips(*button, 4500, top, 1215, 615);
-    return button;
+platform::CommandButton* makeButton(QWidget* parent, const QString& caption,
+                                    const platform::TwipsRect& place) {
+    return platform::makeButton(parent, caption, boldFont(), place);
 }
 
 }  // namespace
@@ -112,18 +106,14 @@ TopFiveTable::TopFiveTable(DialogHost& host)
       host_(host) {
     setWindowTitle("Top Five Puzzlemasters");
 
-    intro_ = makeLabel(this, "Top Five solving times for the bitmap:", true);
-    auto* intro = intro_;
-    placeTwips(*intro, 1230, 540, 2115, 465);
-    platform::makeIconImage(this, 4830, 630);
-    bitmapLabel_ = makeLabel(this, "");
-    bitmapLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    placeTwips(*bitmapLabel_, 120, 1050, 4425, 345);
-    auto* heading = makeLabel(this, "Place         Puzzlemaster         Time");
-    placeTwips(*heading, 510, 1530, 3195, 255);
-    auto* units = new platform::Label("Min:  Sec:", this);
-    units->setFont(platform::msSansSerif(8.25, false));
-    placeTwips(*units, 3060, 1740, 765, 225);
+    intro_ = makeBoldLabel(this, "Top Five solving times for the bitmap:", layout::kIntro,
+                           {.wordWrap = true});
+    platform::makeIconImage(this, layout::kIcon);
+    bitmapLabel_ = makeBoldLabel(this, "", layout::kBitmapLabel, {.centred = true});
+    auto* heading =
+        makeBoldLabel(this, "Place         Puzzlemaster         Time", layout::kHeading);
+    auto* units =
+        platform::makeLabel(this, "Min:  Sec:", platform::msSansSerif(8.25, false), layout::kUnits);
     // A reader hears the face with the line above it, and each place as one line (see
     // showRows) in place of the columns.
     for (QWidget* column : {static_cast<QWidget*>(bitmapLabel_), static_cast<QWidget*>(heading),
@@ -131,13 +121,11 @@ TopFiveTable::TopFiveTable(DialogHost& host)
         platform::hideFromReaders(*column);
 
     createRows();
-    beatenLine_ = makeLabel(this, "");
-    beatenLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    placeTwips(*beatenLine_, 120, 3060, 5400, 225);
+    beatenLine_ = makeBoldLabel(this, "", layout::kBeatenLine, {.centred = true});
     beatenLine_->hide();
 
-    okButton_ = makeButton(this, "Ok", 1410);
-    clearButton_ = makeButton(this, "Clear Times", 2370);
+    okButton_ = makeButton(this, "Ok", layout::kOkButton);
+    clearButton_ = makeButton(this, "Clear Times", layout::kClearButton);
     setTabOrder(okButton_, clearButton_);
     connect(okButton_, &QPushButton::clicked, this, [this] { unload(); });
     connect(clearButton_, &QPushButton::clicked, this, [this] {
@@ -152,16 +140,20 @@ TopFiveTable::TopFiveTable(DialogHost& host)
 
 void TopFiveTable::createRows() {
     auto* ordinals = new RowOrdinals("1st 2nd 3rd 4th 5th", this);
-    placeTwips(*ordinals, 570, kFirstRowTop, 375, 1005);
+    placeTwips(*ordinals, layout::kOrdinalsLeft, layout::kFirstRowTop, layout::kOrdinalsWidth,
+               layout::kOrdinalsHeight);
     ordinals_ = ordinals;
     platform::hideFromReaders(*ordinals);
     std::vector<int> lineTops;
     for (size_t row = 0; row < 5; ++row) {
         const int r = static_cast<int>(row);
         placeNames_[row] = new NameLabel(this);
-        placeTwips(*placeNames_[row], 1020, rowTop(r), 1875, kRowPitch);
-        placeTimes_[row] = makeLabel(this, "");
-        placeTwips(*placeTimes_[row], 3150, rowTop(r), kTimeSizes[row][0], kTimeSizes[row][1]);
+        placeTwips(*placeNames_[row], layout::kPlaceNameLeft, rowTop(r), layout::kPlaceNameWidth,
+                   layout::kRowPitch);
+        placeTimes_[row] =
+            makeBoldLabel(this, "",
+                          {layout::kPlaceTimeLeft, rowTop(r), layout::kPlaceTimeWidths[row],
+                           layout::kPlaceTimeHeights[row]});
         platform::hideFromReaders(*placeTimes_[row]);
         nameRowForReaders(row, {});
         lineTops.push_back(placeNames_[row]->y() - ordinals->y());
@@ -172,7 +164,7 @@ void TopFiveTable::createRows() {
 void TopFiveTable::load() {
     const rules::GameState& state = host_.state();
     moveOuter(host_.leftTwips(), host_.topTwips(), host_.outerWidthTwips(),
-              platform::twipsPerPixelY() * 250);
+              platform::twipsPerPixelY() * layout::kOuterHeightPixels);
     // The check that opened the chain has vetted the clock, and the main window takes no
     // input meanwhile; a time that is no time is not recorded.
     const std::optional<int> newTime = solvingTimeOnClock(host_);

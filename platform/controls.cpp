@@ -31,11 +31,36 @@ Label::Label(const QString& caption, QWidget* parent, bool wordWrap) : QLabel(ca
     setIndent(0);
 }
 
-QLabel* makeIconImage(QWidget* parent, double left, double top) {
+CommandButton* makeButton(QWidget* parent, const QString& caption, const QFont& font,
+                          const TwipsRect& place) {
+    auto* button = new CommandButton(caption, parent);
+    button->setFont(font);
+    placeTwips(*button, place);
+    return button;
+}
+
+Label* makeLabel(QWidget* parent, const QString& caption, const QFont& font, const TwipsRect& place,
+                 LabelOptions options) {
+    auto* label = new Label(caption, parent, options.wordWrap);
+    label->setFont(font);
+    if (options.centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(*label, place);
+    return label;
+}
+
+Label* makeLabel(QWidget* parent, const QString& caption, const TwipsRect& place) {
+    auto* label = new Label(caption, parent);
+    placeTwips(*label, place);
+    return label;
+}
+
+QLabel* makeIconImage(QWidget* parent, const TwipsPoint& place) {
+    // The icon's 32 pixels at 15 twips to the pixel.
+    constexpr int kIconSideTwips = 480;
     auto* image = new QLabel(parent);
     image->setPixmap(QPixmap::fromImage(programIcon()));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(*image, left, top, 480, 480);
+    placeTwips(*image, place.left, place.top, kIconSideTwips, kIconSideTwips);
     return image;
 }
 

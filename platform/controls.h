@@ -1,9 +1,13 @@
 // The small controls of the game's windows, on top of Qt's own: a command button that
-// Enter presses when it has the focus, and labels that show their text as it stands.
+// Enter presses when it has the focus, and labels that show their text as it stands; and
+// the one way every window makes and places them.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
+
+#include "platform/twips_rect.h"
 
 namespace platform {
 
@@ -24,8 +28,25 @@ public:
     Label(const QString& caption, QWidget* parent, bool wordWrap = false);
 };
 
-// The image control that shows the program icon on the small windows, at (left, top) twips.
-QLabel* makeIconImage(QWidget* parent, double left, double top);
+// A command button with its caption in `font`, at `place` in its window.
+CommandButton* makeButton(QWidget* parent, const QString& caption, const QFont& font,
+                          const TwipsRect& place);
+
+// How a label sets its caption: at the top, from the left or centred, on one line or wrapped
+// at word boundaries within its width.
+struct LabelOptions {
+    bool centred = false;
+    bool wordWrap = false;
+};
+
+// A label with its caption in `font`, at `place` in its window.
+Label* makeLabel(QWidget* parent, const QString& caption, const QFont& font, const TwipsRect& place,
+                 LabelOptions options = {});
+// A label in its window's font.
+Label* makeLabel(QWidget* parent, const QString& caption, const TwipsRect& place);
+
+// The image control that shows the program icon on the small windows, at `place`.
+QLabel* makeIconImage(QWidget* parent, const TwipsPoint& place);
 
 // A picture compiled into the program, read as the format named ("bmp", "png"). Naming it
 // spares the guess that would first load every image-format plugin Qt has.

@@ -37,6 +37,10 @@ void placeTwips(QWidget& control, double left, double top, double width, double 
     control.setGeometry(pixelRect(left, top, width, height));
 }
 
+void placeTwips(QWidget& control, const TwipsRect& place) {
+    placeTwips(control, place.left, place.top, place.width, place.height);
+}
+
 void moveTwips(QWidget& control, double left, double top) {
     control.move(pixelsX(left), pixelsY(top));
 }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <cstdint>
 
+#include "platform/twips_rect.h"
+
 class QWidget;
 
 namespace platform {
@@ -23,6 +25,7 @@ QRect pixelRect(double left, double top, double width, double height);
 
 // A child control placed in twips relative to its window's client area.
 void placeTwips(QWidget& control, double left, double top, double width, double height);
+void placeTwips(QWidget& control, const TwipsRect& place);
 void moveTwips(QWidget& control, double left, double top);  // keeps the size
 double leftTwips(const QWidget& control);
 double topTwips(const QWidget& control);

@@ -27,6 +27,8 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import slide_board as board  # noqa: E402
+from layout import (MAIN, NAME_ENTRY, NEW_BITMAP, NOTICE_BARS, TOP_FIVE, centre,  # noqa: E402
+                    pixels)
 from skipping import skip  # noqa: E402
 from xsession import (Failure, Shot, XSession, missing_tools, thread_stacks,  # noqa: E402
                       wait_until)
@@ -38,27 +40,44 @@ DIALOG_TITLE = "New Bitmap"
 PLAYER = "Ada Lovelace"
 
 # Where the windows must stand on a 1024 x 768 screen at 96 dpi, outer sizes in pixels.
-MAIN_OUTER = (312, 0, 406, 470)
+MAIN_OUTER = (312, 0, MAIN.kOuterWidthPixels, MAIN.kOuterHeightPixels)
+
+
+def main_button(left_pixels, as_made):
+    """The middle of a main window's button: its left in pixels, its size in twips."""
+    return (left_pixels + pixels(as_made.width) // 2,
+            MAIN.kButtonsTopPixels + pixels(as_made.height) // 2)
+
+
+def clock_box(left_pixels, as_made):
+    return (left_pixels, MAIN.kClockBoxesTopPixels, pixels(as_made.width), pixels(as_made.height))
+
+
+def option(frame, place):
+    """A point on an option's round mark, 8 pixels in from its left: a click there picks it."""
+    return (pixels(frame.left) + pixels(place.left) + 8,
+            pixels(frame.top) + pixels(place.top) + pixels(place.height) // 2)
+
 
 # Button and control centres, in pixels from the inside corner of their window.
-NOTICE_OK = (368, 21)
-CONGRATULATIONS_OK = (341, 23)
-NAME_BOX = (200, 167)
-NAME_OK = (199, 214)
-TABLE_OK = (340, 114)
-TABLE_CLEAR = (340, 178)
-MAIN_NEW_BITMAP = (63, 423)
-MAIN_RESET = (163, 423)
-MAIN_EXIT = (338, 423)
-SECONDS_BOX = (258, 420, 25, 19)
-MINUTES_BOX = (224, 420, 25, 19)
-OPTION_NUMBERS = (40, 47)
-OPTION_LETTERS = (40, 67)
-OPTION_BOLTS = (40, 87)
-OPTION_SANTA = (40, 106)
-OPTION_4X4 = (176, 47)
-OPTION_5X5 = (176, 67)
-DIALOG_OK = (340, 41)
+NOTICE_OK = centre(NOTICE_BARS.kSolutionOkButton)
+CONGRATULATIONS_OK = centre(NOTICE_BARS.kCongratulationsOkButton)
+NAME_BOX = centre(NAME_ENTRY.kNameBox)
+NAME_OK = centre(NAME_ENTRY.kOkButton)
+TABLE_OK = centre(TOP_FIVE.kOkButton)
+TABLE_CLEAR = centre(TOP_FIVE.kClearButton)
+MAIN_NEW_BITMAP = main_button(MAIN.kNewBitmapLeftPixels, MAIN.kNewBitmapButtonAsMade)
+MAIN_RESET = main_button(MAIN.kResetLeftPixels, MAIN.kResetButtonAsMade)
+MAIN_EXIT = main_button(MAIN.kExitLeftPixels, MAIN.kExitButtonAsMade)
+SECONDS_BOX = clock_box(MAIN.kSecondsBoxLeftPixels, MAIN.kSecondsBoxAsMade)
+MINUTES_BOX = clock_box(MAIN.kMinutesBoxLeftPixels, MAIN.kMinutesBoxAsMade)
+OPTION_NUMBERS = option(NEW_BITMAP.kBitmapFrame, NEW_BITMAP.kNumbersOption)
+OPTION_LETTERS = option(NEW_BITMAP.kBitmapFrame, NEW_BITMAP.kLettersOption)
+OPTION_BOLTS = option(NEW_BITMAP.kBitmapFrame, NEW_BITMAP.kBoltsOption)
+OPTION_SANTA = option(NEW_BITMAP.kBitmapFrame, NEW_BITMAP.kSantaOption)
+OPTION_4X4 = option(NEW_BITMAP.kSizeFrame, NEW_BITMAP.kFourByFourOption)
+OPTION_5X5 = option(NEW_BITMAP.kSizeFrame, NEW_BITMAP.kFiveByFiveOption)
+DIALOG_OK = centre(NEW_BITMAP.kOkButton)
 
 
 # What each kind of window asks of the window manager in _MOTIF_WM_HINTS (functions,
@@ -80,16 +99,19 @@ FACES = {OPTION_NUMBERS: "Numbers", OPTION_LETTERS: "Letters", OPTION_BOLTS: "Bo
 
 def bar_outer(main):
     left, _, width, _ = main
-    # 30 twips in from each side of the main window, 424 pixels below the top of the screen.
-    return (left + 2, 424, width - 4, 44)
+    # In from each side of the main window, at its place below the top of the screen.
+    inset = pixels(NOTICE_BARS.kSideInsetTwips)
+    return (left + inset, NOTICE_BARS.kTopPixels, width - 2 * inset, NOTICE_BARS.kHeightPixels)
 
 
 def table_rows():
     """The name and time label of each place of the top-five table: (x, y, w, h) inside it."""
     rows = []
     for index in range(5):
-        top = round((1950 + 200 * index) / 15) + 1
-        rows.append(((68, top, 125, 11), (210, top, 43, 11)))
+        top = pixels(TOP_FIVE.kFirstRowTop + TOP_FIVE.kRowPitch * index) + 1
+        rows.append(((pixels(TOP_FIVE.kPlaceNameLeft), top, pixels(TOP_FIVE.kPlaceNameWidth), 11),
+                     (pixels(TOP_FIVE.kPlaceTimeLeft), top,
+                      pixels(TOP_FIVE.kPlaceTimeWidths[0]), 11)))
     return rows
 
 
@@ -285,7 +307,7 @@ class Play:
     # --- the board
 
     def cell_px(self):
-        return 400 // self.size
+        return MAIN.kBoardSidePixels // self.size
 
     def cell_region(self, cell):
         step = self.cell_px()
@@ -293,7 +315,8 @@ class Play:
                 self.origin[1] + (cell // self.size) * step, step, step)
 
     def board_region(self):
-        return (self.origin[0], self.origin[1], 400, 400)
+        side = MAIN.kBoardSidePixels
+        return (self.origin[0], self.origin[1], side, side)
 
     def learn_faces(self, shot):
         """Takes the faces from the solved board that the solution notice shows."""
@@ -424,7 +447,7 @@ class Play:
 
     def name_entry(self, first):
         left, _, width, _ = self.main.outer()
-        outer = (left, 170, width, 300)
+        outer = (left, NAME_ENTRY.kTopPixels, width, NAME_ENTRY.kOuterHeightPixels)
         entry = self.wait_window("the name entry", outer, NAME_ENTRY_TITLE)
         if first:
             self.expect_frame(entry, "fixed", "name entry")
@@ -441,7 +464,8 @@ class Play:
 
     def top_five(self, wall_seconds, face, sections_before):
         left, top, width, _ = self.main.outer()
-        table = self.wait_window("the top-five table", (left, top, width, 250), TABLE_TITLE)
+        outer = (left, top, width, TOP_FIVE.kOuterHeightPixels)
+        table = self.wait_window("the top-five table", outer, TABLE_TITLE)
         if face == "Numbers":
             self.expect_frame(table, "fixed", "top-five table")
         shot = self.settled(table.outer())
@@ -519,7 +543,7 @@ class Play:
         print(f"New Bitmap: {step}")
         self.click_in(self.main, MAIN_NEW_BITMAP)
         left, _, width, _ = self.main.outer()
-        outer = (left, 320, width, 150)
+        outer = (left, NEW_BITMAP.kTopPixels, width, NEW_BITMAP.kOuterHeightPixels)
         dialog = self.wait_window("the New Bitmap dialog", outer, DIALOG_TITLE)
         if first:
             self.expect_frame(dialog, "sizable", "New Bitmap")
@@ -627,7 +651,8 @@ class Play:
             self.wait_gone("the congratulations bar", bar)
             self.name_entry(first=False)
             left, top, width, _ = self.main.outer()
-            table = self.wait_window("the top-five table", (left, top, width, 250), TABLE_TITLE)
+            outer = (left, top, width, TOP_FIVE.kOuterHeightPixels)
+            table = self.wait_window("the top-five table", outer, TABLE_TITLE)
             places = read_profile(self.best_times_file()).get("Numbers", {})
             if PLAYER not in places.values():
                 raise Failure(f"the time was not kept with the stalled device: {places}")

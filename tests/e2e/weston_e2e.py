@@ -21,6 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import run_e2e  # noqa: E402
+from layout import MAIN  # noqa: E402
 from skipping import skip  # noqa: E402
 from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Window, XSession,  # noqa: E402
                       missing_tools, thread_stacks, wait_until)
@@ -398,7 +399,8 @@ class NativePlay:
         self.save(shot, "03-after-" + what.replace(" ", "-"))
         if self.find_blank(shot) != self.find_blank(before):
             raise Failure(f"after {what} the board is no longer where it was")
-        board_area = (self.origin[0], self.origin[1], 400, 400)
+        side = MAIN.kBoardSidePixels
+        board_area = (self.origin[0], self.origin[1], side, side)
         if shot.region(*board_area) != before.region(*board_area):
             raise Failure(f"after {what} the board does not look as it did")
         print(f"  {what}: the game runs on, its window as it was")

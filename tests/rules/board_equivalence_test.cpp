@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "board/main_window_layout.h"
 #include "rules/board.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
@@ -23,7 +24,7 @@ using namespace rules;
 
 namespace {
 
-constexpr double kWindowPixels = 406;  // the outer width the main window asks for
+constexpr double kWindowPixels = board::layout::kOuterWidthPixels;
 constexpr BoardSize kSizes[] = {BoardSize::FourByFour, BoardSize::FiveByFive};
 constexpr SlideKey kKeys[] = {SlideKey::Left, SlideKey::Right, SlideKey::Up, SlideKey::Down};
 

@@ -21,8 +21,10 @@
 #include <optional>
 #include <sstream>
 
+#include "board/main_window_layout.h"
 #include "dialogs/best_times_warning.h"
 #include "dialogs/name_entry.h"
+#include "dialogs/name_entry_layout.h"
 #include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
 #include "dialogs/top_five.h"
@@ -184,7 +186,8 @@ TEST(BestTimesChain, ANamedSolveIsAskedForThenRecordedAndShown) {
     ChainGame chain("named-solve");
     chain.start();
     // The name entry keeps to the top of the screen; the table follows the main window.
-    chain.game.form->moveOuter(3000, 900, 406 * 15, 470 * 15);
+    chain.game.form->moveOuter(3000, 900, board::layout::kOuterWidthPixels * 15,
+                               board::layout::kOuterHeightPixels * 15);
     chain.game.driver.onShow<NameEntry>([&](NameEntry& entry) {
         EXPECT_FALSE(anyVisible("dialogs::CongratulationsBar"))
             << "the bar is gone before the entry opens";
@@ -192,7 +195,9 @@ TEST(BestTimesChain, ANamedSolveIsAskedForThenRecordedAndShown) {
         EXPECT_EQ(entry.bitmapLabel().text(), "Numbers");
         EXPECT_EQ(QRectF(entry.leftTwips(), entry.topTwips(), entry.outerWidthTwips(),
                          entry.outerHeightTwips()),
-                  QRectF(3000, 2550, 6090, 4500));
+                  QRectF(3000, dialogs::name_entry_layout::kTopPixels * 15,
+                         board::layout::kOuterWidthPixels * 15,
+                         dialogs::name_entry_layout::kOuterHeightPixels * 15));
         EXPECT_TRUE(QTest::qWaitForWindowActive(&entry));
         EXPECT_EQ(QApplication::focusWidget(), &entry.nameBox());
         QTest::keyClicks(&entry.nameBox(), "Ada Lovelace");

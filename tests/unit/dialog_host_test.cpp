@@ -7,9 +7,11 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "board/main_window_layout.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/name_entry.h"
 #include "dialogs/new_bitmap_dialog.h"
+#include "dialogs/new_bitmap_layout.h"
 #include "dialogs/notice_bars.h"
 #include "platform/twips.h"
 #include "support/modal_driver.h"
@@ -25,7 +27,7 @@ public:
     QWidget& hostWindow() override { return window_; }
     double leftTwips() const override { return 1500; }
     double topTwips() const override { return 300; }
-    double outerWidthTwips() const override { return 406 * 15; }
+    double outerWidthTwips() const override { return board::layout::kOuterWidthPixels * 15; }
     std::string minutesText() const override { return " 1"; }
     std::string secondsText() const override { return " 5"; }
     void clearTileDrawings() override { ++clears; }
@@ -49,7 +51,9 @@ TEST(DialogHost, NewBitmapPlacesItselfByTheHostAndReportsThroughItsState) {
         clickWidget(dialog.okButton());
     });
     dialogs::showNewBitmapDialog(host);
-    EXPECT_EQ(placed, QRect(100, 320, 406, 150));
+    EXPECT_EQ(placed,
+              QRect(100, dialogs::new_bitmap_layout::kTopPixels, board::layout::kOuterWidthPixels,
+                    dialogs::new_bitmap_layout::kOuterHeightPixels));
     EXPECT_EQ(host.state_.NewBitmapOk, 1);
     EXPECT_EQ(host.state_.BitmapKind, rules::kSanta);
     EXPECT_EQ(host.state_.TileWidth, 80 * platform::twipsPerPixelX());

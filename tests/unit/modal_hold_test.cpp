@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "board/main_window_layout.h"
+#include "dialogs/name_entry_layout.h"
+#include "dialogs/new_bitmap_layout.h"
 #include "dialogs/notice_bars.h"
+#include "dialogs/notice_bars_layout.h"
 #include "platform/form.h"
 #include "support/game_fixture.h"
 
@@ -101,44 +105,52 @@ const QMargins kOpenbox(1, 20, 1, 1);
 const QMargins kWestonTitled(38, 59, 38, 38);
 const QMargins kWestonShadow(32, 32, 32, 32);
 
+// The game's windows' outer sizes, and the main window's smallest client.
+const QSize kMainOuter(board::layout::kOuterWidthPixels, board::layout::kOuterHeightPixels);
+const QSize kMainMinimum(board::layout::kMinimumClientWidthPixels,
+                         board::layout::kMinimumClientHeightPixels);
+const QSize kBarOuter(board::layout::kOuterWidthPixels -
+                          2 * dialogs::notice_bars_layout::kSideInsetTwips / 15,
+                      dialogs::notice_bars_layout::kHeightPixels);
+const QSize kNameEntryOuter(board::layout::kOuterWidthPixels,
+                            dialogs::name_entry_layout::kOuterHeightPixels);
+const QSize kNewBitmapOuter(board::layout::kOuterWidthPixels,
+                            dialogs::new_bitmap_layout::kOuterHeightPixels);
+
 INSTANTIATE_TEST_SUITE_P(
     WindowManagers, ClientInsideAFrame,
     ::testing::Values(
-        FrameCase{"bar_alone", FormBorder::None, {402, 44}, kNoFrame, {}, {402, 44}},
-        FrameCase{"bar_in_a_shadow", FormBorder::None, {402, 44}, kWestonShadow, {}, {402, 44}},
-        FrameCase{"main_alone",
-                  FormBorder::FixedWithMinimize,
-                  {406, 470},
-                  kNoFrame,
-                  {400, 440},
-                  {406, 470}},
+        FrameCase{"bar_alone", FormBorder::None, kBarOuter, kNoFrame, {}, kBarOuter},
+        FrameCase{"bar_in_a_shadow", FormBorder::None, kBarOuter, kWestonShadow, {}, kBarOuter},
+        FrameCase{"main_alone", FormBorder::FixedWithMinimize, kMainOuter, kNoFrame, kMainMinimum,
+                  kMainOuter},
         FrameCase{"main_in_openbox",
                   FormBorder::FixedWithMinimize,
-                  {406, 470},
+                  kMainOuter,
                   kOpenbox,
-                  {400, 440},
+                  kMainMinimum,
                   {404, 449}},
         FrameCase{"main_in_weston",
                   FormBorder::FixedWithMinimize,
-                  {406, 470},
+                  kMainOuter,
                   kWestonTitled,
-                  {400, 440},
+                  kMainMinimum,
                   {400, 445}},
         FrameCase{"name_entry_in_weston",
                   FormBorder::FixedNoControls,
-                  {406, 300},
+                  kNameEntryOuter,
                   kWestonTitled,
                   {},
                   {400, 275}},
         FrameCase{"sizable_in_weston",
                   FormBorder::SizableNoControls,
-                  {406, 150},
+                  kNewBitmapOuter,
                   kWestonTitled,
                   {},
                   {398, 123}},
         FrameCase{"sizable_with_a_larger_minimum",
                   FormBorder::SizableNoControls,
-                  {406, 150},
+                  kNewBitmapOuter,
                   kWestonTitled,
                   {402, 130},
                   {402, 130}}),

@@ -11,7 +11,9 @@
 #include <numeric>
 
 #include "board/faces.h"
+#include "board/main_window_layout.h"
 #include "dialogs/new_bitmap_dialog.h"
+#include "dialogs/new_bitmap_layout.h"
 #include "dialogs/notice_bars.h"
 #include "rules/scramble.h"
 #include "support/game_fixture.h"
@@ -223,7 +225,10 @@ TEST(NewBitmapDialog, OpensBelowTheTopOfTheScreenAtTheMainWindowsLeftAndWidth) {
                       static_cast<int>(dialog.outerHeightTwips()));
             clickWidget(dialog.cancelButton());
         });
-        EXPECT_EQ(dialogAt, QRect(mainAt.x() * 15, 320 * 15, 406 * 15, 150 * 15))
+        namespace layout = dialogs::new_bitmap_layout;
+        EXPECT_EQ(dialogAt,
+                  QRect(mainAt.x() * 15, layout::kTopPixels * 15,
+                        board::layout::kOuterWidthPixels * 15, layout::kOuterHeightPixels * 15))
             << "main window at " << mainAt.x() << ", " << mainAt.y();
     }
 }

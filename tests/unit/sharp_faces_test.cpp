@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "board/main_window_layout.h"
 #include "platform/system.h"
 #include "rules/geometry.h"
 #include "support/game_fixture.h"
@@ -31,7 +32,8 @@ TEST(SharpFaces, TheLayoutStaysInLogicalPixelsAndTheDrawingsTakeTheDevicePixels)
     EXPECT_EQ(rules::roundTwipsPerPixel(platform::QtScreenMetrics().twipsPerPixelX()), 15);
     GameFixture game;
     game.start(0);
-    EXPECT_EQ(game.form->frameGeometry().size(), QSize(406, 470));
+    EXPECT_EQ(game.form->frameGeometry().size(),
+              QSize(board::layout::kOuterWidthPixels, board::layout::kOuterHeightPixels));
     const platform::PictureBox& tile = game.form->tile(0);
     EXPECT_EQ(tile.size(), QSize(100, 100));
     const QImage& drawing = tile.keptDrawing();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/main_window_layout.h"
 #include "dialogs/notice_bars.h"
 #include "platform/system.h"
 #include "rules/geometry.h"
@@ -17,6 +18,7 @@
 #include "support/screenshots.h"
 
 using testing_support::GameFixture;
+namespace layout = board::layout;
 
 namespace {
 
@@ -51,9 +53,10 @@ TEST_P(StartupOnScreen, PlacesTheWindowAtTheTopLeftOfCentre) {
     EXPECT_EQ(game.state.MainLeft, screen.mainLeft);
     EXPECT_EQ(game.form->leftTwips(), screen.mainLeft);
     EXPECT_EQ(game.form->topTwips(), 0);
-    EXPECT_EQ(game.form->outerWidthTwips(), 406 * across);
-    EXPECT_EQ(game.form->outerHeightTwips(), 470 * down);
-    EXPECT_EQ(game.form->frameGeometry().size(), QSize(406, 470));
+    EXPECT_EQ(game.form->outerWidthTwips(), layout::kOuterWidthPixels * across);
+    EXPECT_EQ(game.form->outerHeightTwips(), layout::kOuterHeightPixels * down);
+    EXPECT_EQ(game.form->frameGeometry().size(),
+              QSize(layout::kOuterWidthPixels, layout::kOuterHeightPixels));
     EXPECT_EQ(game.state.TileHeight, 100 * down);
     for (int k = 0; k < game.state.TileCount; ++k) {
         const auto& tile = game.form->tile(k);
@@ -61,7 +64,8 @@ TEST_P(StartupOnScreen, PlacesTheWindowAtTheTopLeftOfCentre) {
         const int row = static_cast<int>(tile.top()) / game.state.TileHeight;
         EXPECT_EQ(tile.geometry(), QRect(column * 100, row * 100, 100, 100)) << "tile " << k;
     }
-    EXPECT_EQ(game.form->resetButton().pos(), QPoint(120, 408));
+    EXPECT_EQ(game.form->resetButton().pos(),
+              QPoint(layout::kResetLeftPixels, layout::kButtonsTopPixels));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartupOnScreen,
@@ -134,11 +138,25 @@ TEST(Startup, PlacesEveryControlAndKeepsEveryCaptionInside) {
             if (label->text() == caption) return static_cast<QWidget*>(label);
         return static_cast<QWidget*>(nullptr);
     };
+    // At its place in pixels, with its size in twips (15 to the pixel).
+    const auto at = [](int left, int top, const platform::TwipsRect& asMade) {
+        return QRect(left, top, asMade.width / 15, asMade.height / 15);
+    };
     const std::vector<Expected> expected{
-        {&form.exitButton(), {300, 408, 77, 31}},  {&form.newBitmapButton(), {20, 408, 87, 31}},
-        {&form.resetButton(), {120, 408, 87, 31}}, {&form.minutesBox(), {224, 420, 25, 19}},
-        {&form.secondsBox(), {258, 420, 25, 19}},  {labelWith("Min:"), {226, 406, 23, 15}},
-        {labelWith("Sec:"), {260, 406, 23, 15}},
+        {&form.exitButton(),
+         at(layout::kExitLeftPixels, layout::kButtonsTopPixels, layout::kExitButtonAsMade)},
+        {&form.newBitmapButton(), at(layout::kNewBitmapLeftPixels, layout::kButtonsTopPixels,
+                                     layout::kNewBitmapButtonAsMade)},
+        {&form.resetButton(),
+         at(layout::kResetLeftPixels, layout::kButtonsTopPixels, layout::kResetButtonAsMade)},
+        {&form.minutesBox(), at(layout::kMinutesBoxLeftPixels, layout::kClockBoxesTopPixels,
+                                layout::kMinutesBoxAsMade)},
+        {&form.secondsBox(), at(layout::kSecondsBoxLeftPixels, layout::kClockBoxesTopPixels,
+                                layout::kSecondsBoxAsMade)},
+        {labelWith("Min:"), at(layout::kMinutesLabelLeftPixels, layout::kClockLabelsTopPixels,
+                               layout::kMinutesLabelAsMade)},
+        {labelWith("Sec:"), at(layout::kSecondsLabelLeftPixels, layout::kClockLabelsTopPixels,
+                               layout::kSecondsLabelAsMade)},
     };
     for (const Expected& e : expected) {
         ASSERT_NE(e.control, nullptr);
@@ -208,9 +226,12 @@ TEST(Startup, DrawsTheSolvedBoardOfNumberedGreyTilesOverTheWhiteBox) {
     testing_support::saveScreenshot(board, "startup-solved-board");
 
     // The blank cell shows the white box, which ends one row short of the board's foot.
-    for (QPoint p : {QPoint(300, 300), QPoint(350, 350), QPoint(399, 399), QPoint(400, 399)})
+    const int right = layout::kBoardSidePixels;
+    const int foot = layout::kWhiteBoxHeightPixels;
+    for (QPoint p :
+         {QPoint(300, 300), QPoint(350, 350), QPoint(right - 1, foot), QPoint(right, foot)})
         EXPECT_EQ(board.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
-    EXPECT_NE(board.pixelColor(350, 400), QColor(Qt::white));
+    EXPECT_NE(board.pixelColor(350, foot + 1), QColor(Qt::white));
     for (int k = 0; k < 15; ++k) {
         const QPoint origin(k % 4 * 100, k / 4 * 100);
         EXPECT_EQ(board.pixelColor(origin + QPoint(0, 50)), QColor(Qt::black)) << k;
