@@ -606,15 +606,14 @@ class Play:
         start, _ = self.confirm_notice(notice, "exit-scrambled")
         self.solve(start, goal=board.two_moves_short(self.size))
         time.sleep(0.5)  # the last slide has sounded
-        # Presses and releases without the pause of xdotool's click: the three clicks are
-        # all queued by the time the first one lets its pending events run, so the solving
-        # click runs inside it, and Exit inside the solving click.
+        # Presses and releases without the pause of xdotool's click, taken by the X server in
+        # one go: the three clicks are all queued by the time the first one lets its pending
+        # events run, so the solving click runs inside it, and Exit inside the solving click.
         last = self.size * self.size - 1
-        burst = ["xdotool"]
-        for x, y, w, h in (self.cell_region(last - 1), self.cell_region(last),
-                           self.on_main(MAIN_EXIT + (0, 0))):
-            burst += ["mousemove", str(x + w // 2), str(y + h // 2), "click", "1"]
-        self.session.run(burst)
+        self.session.click_burst(
+            (x + w // 2, y + h // 2)
+            for x, y, w, h in (self.cell_region(last - 1), self.cell_region(last),
+                               self.on_main(MAIN_EXIT + (0, 0))))
         others = self.windows_until_the_end(self.main, timeout=10)
         if self.process.poll() is None:
             raise Failure("the program still runs 10 s after Exit; its windows:\n"

@@ -275,7 +275,13 @@ class XSession:
         for wid in out.split():
             state = re.search(r"Map State: (\w+)", self.run(["xwininfo", "-id", wid],
                                                              check=False))
-            lines.append(f"  {int(wid):#x} not visible, {state and state.group(1)}")
+            tree = self.run(["xwininfo", "-id", wid, "-children"], check=False)
+            parent = re.search(r"Parent window id: (\S+)", tree)
+            props = self.run(["xprop", "-id", wid, "WM_STATE", "_NET_WM_STATE", "WM_NAME",
+                              "WM_TRANSIENT_FOR", "WM_HINTS"], check=False)
+            lines.append(f"  {int(wid):#x} not visible, {state and state.group(1)}, parent "
+                         f"{parent and parent.group(1)}\n    " +
+                         "\n    ".join(props.strip().splitlines()))
         ended = [" ".join(p.args[:1]) for p in self.processes if p.poll() is not None]
         return ("  (no visible window)\n" + "\n".join(lines) +
                 f"\n  session processes ended: {', '.join(ended) or 'none'}")
@@ -290,6 +296,36 @@ class XSession:
         the X server still takes the move before the click."""
         move = ["mousemove"] + (["--sync"] if sync else []) + [str(int(x)), str(int(y))]
         self.run(["xdotool"] + move + ["click", "1"])
+
+    def click_burst(self, points):
+        """Left clicks at each (x, y), all taken by the X server while it serves no other
+        client: every click goes to the window under it as the screen stands now, whatever a
+        program does with the first ones. (xdotool sends them one by one, and on a busy machine
+        a window the program maps meanwhile can take a later click.)"""
+        x11 = ctypes.CDLL("libX11.so.6")
+        xtst = ctypes.CDLL("libXtst.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        for function in (x11.XGrabServer, x11.XUngrabServer, x11.XCloseDisplay):
+            function.argtypes = [ctypes.c_void_p]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                              ctypes.c_int, ctypes.c_ulong]
+        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                              ctypes.c_ulong]
+        display = x11.XOpenDisplay(self.display.encode())
+        if not display:
+            raise Failure(f"cannot open the display {self.display}")
+        try:
+            x11.XGrabServer(display)
+            for x, y in points:
+                xtst.XTestFakeMotionEvent(display, -1, int(x), int(y), 0)
+                xtst.XTestFakeButtonEvent(display, 1, 1, 0)
+                xtst.XTestFakeButtonEvent(display, 1, 0, 0)
+            x11.XUngrabServer(display)
+            x11.XSync(display, 0)
+        finally:
+            x11.XCloseDisplay(display)
 
     def type_text(self, text):
         self.run(["xdotool", "type", "--delay", "30", text])
