@@ -78,7 +78,6 @@ void MainWindow::createControls() {
     first.setFont(platform::verdana(21.75, true));
     first.setBackColour(rgb(128, 255, 255));
     first.setForeColour(rgb(0, 0, 255));
-    first.setAutoSize(true);
     first.moveTo(0, 0, 1245, 525);
     // Beneath the tiles, on the blank cell: what a reader finds there.
     blankSpot_ = new platform::ReaderSpot(this);

@@ -29,8 +29,6 @@ public:
     double boxWidth() const { return width_; }
     double boxHeight() const { return height_; }
 
-    void setAutoSize(bool on) { autoSize_ = on; }
-    bool autoSize() const { return autoSize_; }
     void setBackColour(Colour colour);
     Colour backColour() const { return backColour_; }
     void setForeColour(Colour colour) { foreColour_ = colour; }
@@ -94,7 +92,6 @@ private:
     double top_ = 0;
     double width_ = 0;
     double height_ = 0;
-    bool autoSize_ = false;
     bool pressed_ = false;
     bool inverted_ = false;
     Colour backColour_ = rgb(255, 255, 255);
