@@ -32,7 +32,6 @@ public:
     void setBackColour(Colour colour);
     Colour backColour() const { return backColour_; }
     void setForeColour(Colour colour) { foreColour_ = colour; }
-    Colour foreColour() const { return foreColour_; }
 
     // The kept drawing. Painting a picture at (x, y), at its natural size.
     void paintPicture(const QImage& picture, double x, double y);

@@ -24,9 +24,5 @@ QRect pixelRect(double left, double top, double width, double height);
 // A child control placed in twips relative to its window's client area.
 void placeTwips(QWidget& control, double left, double top, double width, double height);
 void moveTwips(QWidget& control, double left, double top);  // keeps the size
-double leftTwips(const QWidget& control);
-double topTwips(const QWidget& control);
-double widthTwips(const QWidget& control);
-double heightTwips(const QWidget& control);
 
 }  // namespace platform
