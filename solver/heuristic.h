@@ -107,15 +107,6 @@ struct Lookup {
         }
         return pdb::placementIndex(cell, s.size, N * N);
     }
-
-    int excess(int slot, const std::uint8_t* pos) const {
-        return pdb::nibbleAt(slots[slot].table, index(slot, pos));
-    }
-
-    // Asks for the entry's cache line early: table reads dominate a search's time.
-    void prefetch(int slot, std::uint32_t at) const {
-        __builtin_prefetch(slots[slot].table + (at >> 1));
-    }
 };
 
 template <int N>
