@@ -70,6 +70,7 @@ Board Board::atStart(BoardSize size, int start) {
         handOut(board.cells_, kStartTable5x5, start, tilePixelsOf(size));
     }
     // The tables leave the bottom-right cell free, where the solved board has its blank.
+    TILEWARP_CHECK(board.eachCellHoldsOneTile());
     return board;
 }
 
@@ -106,6 +107,21 @@ bool Board::isOnBoard(BoardCell cell) const {
     return cell.column >= 0 && cell.column < side() && cell.row >= 0 && cell.row < side();
 }
 
+bool Board::eachCellHoldsOneTile() const {
+    std::array<bool, kMostTiles + 1> taken{};
+    const auto take = [&](BoardCell cell) {
+        if (!isOnBoard(cell)) return false;
+        bool& cellTaken = taken[static_cast<size_t>(cell.row * side() + cell.column)];
+        if (cellTaken) return false;
+        cellTaken = true;
+        return true;
+    };
+    if (!take(blank_)) return false;
+    for (int k = 0; k < tileCount(); ++k)
+        if (!take(cells_[static_cast<size_t>(k)])) return false;
+    return true;
+}
+
 std::optional<int> Board::tileOn(BoardCell cell) const {
     TILEWARP_CHECK(isOnBoard(cell));
     for (int k = 0; k < tileCount(); ++k)
@@ -138,7 +154,10 @@ int Board::tilesHome() const {
     return home;
 }
 
-bool Board::isSolved() const { return tilesHome() == tileCount(); }
+bool Board::isSolved() const {
+    TILEWARP_CHECK(eachCellHoldsOneTile());
+    return tilesHome() == tileCount();
+}
 
 std::vector<int> Board::arrangement() const {
     std::vector<int> cells(static_cast<size_t>(side() * side()), 0);
