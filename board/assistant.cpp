@@ -4,7 +4,6 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <utility>
