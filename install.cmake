@@ -76,8 +76,8 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the Qt 6 runtime libraries the program links against. SDL2 is loaded
-# only when the first sound plays, so it cannot see that one: it is named here, from the
-# first version with SDL_GetTicks64.
+# only when the first sound plays, so it cannot see that one: it is named here, at a version
+# that has every function platform/sdl_sound.cpp loads (Debian 12 ships 2.26).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces and captions are drawn in these fonts: on a machine without any font the number
 # and letter tiles would show empty boxes.

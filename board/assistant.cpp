@@ -3,14 +3,13 @@
 
 #include <QMetaObject>
 #include <algorithm>
-#include <cassert>
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <utility>
 
 #include "platform/system.h"
+#include "rules/check.h"
 
 namespace board {
 
@@ -20,7 +19,7 @@ namespace {
 std::vector<int> afterSliding(std::vector<int> cells, int tileNumber) {
     const auto tile = std::find(cells.begin(), cells.end(), tileNumber);
     const auto blank = std::find(cells.begin(), cells.end(), 0);
-    assert(tile != cells.end() && blank != cells.end());
+    TILEWARP_CHECK(tile != cells.end() && blank != cells.end());
     std::iter_swap(tile, blank);
     return cells;
 }

@@ -69,7 +69,6 @@ void MainWindow::createControls() {
     first.setFont(platform::verdana(21.75, true));
     first.setBackColour(rgb(128, 255, 255));
     first.setForeColour(rgb(0, 0, 255));
-    first.setAutoSize(true);
     first.moveTo(layout::kFirstTileAsMade.left, layout::kFirstTileAsMade.top,
                  layout::kFirstTileAsMade.width, layout::kFirstTileAsMade.height);
     // Beneath the tiles, on the blank cell: what a reader finds there.

@@ -22,7 +22,6 @@ void drawTextFaces(MainWindow& main) {
     for (int i = 0; i < board.tileCount(); ++i) {
         main.placeTile(i);
         platform::PictureBox& tile = main.tile(i);
-        tile.setAutoSize(false);
         const int across = numbers && i > 8 ? divisors.acrossFromNumberTen : divisors.across;
         drawTextFace(tile, background, numbers ? numberText(i) : letterText(i),
                      tile.boxWidth() / across, tile.boxHeight() / divisors.down);
@@ -42,7 +41,6 @@ void drawPictureFaces(MainWindow& main) {
     for (int i = 0; i < board.tileCount(); ++i) {
         main.placeTile(i);
         platform::PictureBox& tile = main.tile(i);
-        tile.setAutoSize(false);
         tile.show();
         // The picture lies under the board: each tile shows the square under its home cell.
         const rules::Cell home = rules::twipsPlaceOf(board.homeOf(i), board.size(), twips);

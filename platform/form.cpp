@@ -348,7 +348,6 @@ void Form::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    closeRequestIgnored();
 }
 
 void Form::moveEvent(QMoveEvent* event) {

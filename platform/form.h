@@ -71,8 +71,6 @@ signals:
 protected:
     // The form's Load event: runs once, right before it is first shown.
     virtual void load() {}
-    // Called when the window manager asks to close the form and the form ignores it.
-    virtual void closeRequestIgnored() {}
 
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -217,7 +217,6 @@ void PictureBox::pressForReader() {
 
 void PictureBox::copySettingsFrom(const PictureBox& other) {
     setFont(other.font());
-    autoSize_ = other.autoSize_;
     foreColour_ = other.foreColour_;
     backColour_ = other.backColour_;
     drawing_ = QImage();

@@ -29,12 +29,9 @@ public:
     double boxWidth() const { return width_; }
     double boxHeight() const { return height_; }
 
-    void setAutoSize(bool on) { autoSize_ = on; }
-    bool autoSize() const { return autoSize_; }
     void setBackColour(Colour colour);
     Colour backColour() const { return backColour_; }
     void setForeColour(Colour colour) { foreColour_ = colour; }
-    Colour foreColour() const { return foreColour_; }
 
     // The kept drawing. Painting a picture at (x, y), at its natural size.
     void paintPicture(const QImage& picture, double x, double y);
@@ -94,7 +91,6 @@ private:
     double top_ = 0;
     double width_ = 0;
     double height_ = 0;
-    bool autoSize_ = false;
     bool pressed_ = false;
     bool inverted_ = false;
     Colour backColour_ = rgb(255, 255, 255);

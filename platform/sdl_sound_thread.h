@@ -46,8 +46,6 @@ public:
         return result.get();
     }
 
-    bool abandoned() const { return abandoned_; }
-
 private:
     struct Jobs;
 

@@ -45,9 +45,4 @@ void moveTwips(QWidget& control, double left, double top) {
     control.move(pixelsX(left), pixelsY(top));
 }
 
-double leftTwips(const QWidget& control) { return twipsX(control.x()); }
-double topTwips(const QWidget& control) { return twipsY(control.y()); }
-double widthTwips(const QWidget& control) { return twipsX(control.width()); }
-double heightTwips(const QWidget& control) { return twipsY(control.height()); }
-
 }  // namespace platform

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QRect>
-#include <cstdint>
 
 #include "platform/twips_rect.h"
 
@@ -27,9 +26,5 @@ QRect pixelRect(double left, double top, double width, double height);
 void placeTwips(QWidget& control, double left, double top, double width, double height);
 void placeTwips(QWidget& control, const TwipsRect& place);
 void moveTwips(QWidget& control, double left, double top);  // keeps the size
-double leftTwips(const QWidget& control);
-double topTwips(const QWidget& control);
-double widthTwips(const QWidget& control);
-double heightTwips(const QWidget& control);
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 // The board as a value: the cells of the tiles and of the blank, and the moves on them.
 #include "rules/board.h"
 
-#include <cassert>
 #include <cstdlib>
 #include <utility>
 
+#include "rules/check.h"
 #include "rules/scramble.h"
 
 namespace rules {
@@ -21,7 +21,7 @@ int tilePixelsOf(BoardSize size) {
 
 namespace {
 
-[[maybe_unused]] bool isGameScale(TwipsScale twips) {
+bool isGameScale(TwipsScale twips) {
     return twips.x >= 1 && twips.x <= 69 && twips.y >= 1 && twips.y <= 69;
 }
 
@@ -30,14 +30,14 @@ BoardCell cellInReadingOrder(int index, int side) { return {index % side, index 
 }  // namespace
 
 TwipsSize tileSizeTwips(BoardSize size, TwipsScale twips) {
-    assert(isGameScale(twips));
+    TILEWARP_CHECK(isGameScale(twips));
     return {static_cast<int16_t>(tilePixelsOf(size) * twips.x),
             static_cast<int16_t>(tilePixelsOf(size) * twips.y)};
 }
 
 Cell twipsPlaceOf(BoardCell cell, BoardSize size, TwipsScale twips) {
-    assert(cell.column >= 0 && cell.column < sideOf(size) && cell.row >= 0 &&
-           cell.row < sideOf(size));
+    TILEWARP_CHECK(cell.column >= 0 && cell.column < sideOf(size) && cell.row >= 0 &&
+                   cell.row < sideOf(size));
     const TwipsSize tile = tileSizeTwips(size, twips);
     return {static_cast<int16_t>(cell.column * tile.width),
             static_cast<int16_t>(cell.row * tile.height)};
@@ -62,7 +62,7 @@ void handOut(std::array<BoardCell, kMostTiles>& cells, const std::array<PixelCel
 }  // namespace
 
 Board Board::atStart(BoardSize size, int start) {
-    assert(start >= 0 && start < tileCountOf(size));
+    TILEWARP_CHECK(start >= 0 && start < tileCountOf(size));
     Board board(size);
     if (size == BoardSize::FourByFour) {
         handOut(board.cells_, kStartTable4x4, start, tilePixelsOf(size));
@@ -70,6 +70,7 @@ Board Board::atStart(BoardSize size, int start) {
         handOut(board.cells_, kStartTable5x5, start, tilePixelsOf(size));
     }
     // The tables leave the bottom-right cell free, where the solved board has its blank.
+    TILEWARP_CHECK(board.eachCellHoldsOneTile());
     return board;
 }
 
@@ -93,12 +94,12 @@ std::optional<Board> Board::fromArrangement(const std::vector<int>& cells) {
 }
 
 BoardCell Board::cellOf(int tile) const {
-    assert(tile >= 0 && tile < tileCount());
+    TILEWARP_CHECK(tile >= 0 && tile < tileCount());
     return cells_[static_cast<size_t>(tile)];
 }
 
 BoardCell Board::homeOf(int tile) const {
-    assert(tile >= 0 && tile < tileCount());
+    TILEWARP_CHECK(tile >= 0 && tile < tileCount());
     return cellInReadingOrder(tile, side());
 }
 
@@ -106,8 +107,23 @@ bool Board::isOnBoard(BoardCell cell) const {
     return cell.column >= 0 && cell.column < side() && cell.row >= 0 && cell.row < side();
 }
 
+bool Board::eachCellHoldsOneTile() const {
+    std::array<bool, kMostTiles + 1> taken{};
+    const auto take = [&](BoardCell cell) {
+        if (!isOnBoard(cell)) return false;
+        bool& cellTaken = taken[static_cast<size_t>(cell.row * side() + cell.column)];
+        if (cellTaken) return false;
+        cellTaken = true;
+        return true;
+    };
+    if (!take(blank_)) return false;
+    for (int k = 0; k < tileCount(); ++k)
+        if (!take(cells_[static_cast<size_t>(k)])) return false;
+    return true;
+}
+
 std::optional<int> Board::tileOn(BoardCell cell) const {
-    assert(isOnBoard(cell));
+    TILEWARP_CHECK(isOnBoard(cell));
     for (int k = 0; k < tileCount(); ++k)
         if (cells_[static_cast<size_t>(k)] == cell) return k;
     return std::nullopt;  // the blank's cell
@@ -138,7 +154,10 @@ int Board::tilesHome() const {
     return home;
 }
 
-bool Board::isSolved() const { return tilesHome() == tileCount(); }
+bool Board::isSolved() const {
+    TILEWARP_CHECK(eachCellHoldsOneTile());
+    return tilesHome() == tileCount();
+}
 
 std::vector<int> Board::arrangement() const {
     std::vector<int> cells(static_cast<size_t>(side() * side()), 0);

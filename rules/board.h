@@ -90,6 +90,8 @@ public:
 
 private:
     bool isOnBoard(BoardCell cell) const;
+    // Every tile and the blank on a cell of the board, and no cell holding two of them.
+    bool eachCellHoldsOneTile() const;
 
     BoardSize size_;
     std::array<BoardCell, kMostTiles> cells_{};  // tiles 0 to tileCount() - 1; the rest unused

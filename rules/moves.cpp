@@ -61,16 +61,4 @@ std::optional<BoardCell> cellSlidByKey(SlideKey key, BoardCell blank, int side) 
     return from;
 }
 
-bool eachCellHoldsOneTile(std::span<const TilePosition> tiles, TilePosition blank) {
-    const auto sameCell = [](TilePosition a, TilePosition b) {
-        return a.left == b.left && a.top == b.top;
-    };
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        if (sameCell(tiles[i], blank)) return false;
-        for (size_t j = i + 1; j < tiles.size(); ++j)
-            if (sameCell(tiles[i], tiles[j])) return false;
-    }
-    return true;
-}
-
 }  // namespace rules

@@ -23,10 +23,6 @@ struct TilePosition {
 bool isSolved(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t tileHeight,
               double windowWidth);
 
-// Whether no two of the tiles, nor a tile and the blank, stand on one cell: a board holds each
-// tile once.
-bool eachCellHoldsOneTile(std::span<const TilePosition> tiles, TilePosition blank);
-
 // How many of the tiles stand on their home cells, in the same order as isSolved reads them.
 int tilesHome(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t tileHeight,
               double windowWidth);

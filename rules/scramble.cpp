@@ -2,8 +2,9 @@
 // tiles from a randomly drawn start index. Every arrangement they give is solvable.
 #include "rules/scramble.h"
 
-#include <cassert>
 #include <cmath>
+
+#include "rules/check.h"
 
 namespace rules {
 
@@ -55,7 +56,7 @@ void handOut(GameState& state, const std::array<PixelCell, N>& table, int start,
 
 void fillStartCells(GameState& state, int start, TwipsScale twips) {
     const bool fourByFour = isFourByFour(state, twips.x);
-    assert(start >= 0 && start < (fourByFour ? kTilesFourByFour : kTilesFiveByFive));
+    TILEWARP_CHECK(start >= 0 && start < (fourByFour ? kTilesFourByFour : kTilesFiveByFive));
     if (fourByFour) {
         handOut(state, kStartTable4x4, start, twips);
     } else {

@@ -1,6 +1,5 @@
 // tilewarp-solve: solves arrangements read from standard input, one a line.
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <utility>
 
 namespace solver::detail {
 
@@ -134,61 +135,70 @@ std::vector<Forbidden> shortestForbiddenWalks() {
     return result;
 }
 
-}  // namespace
+// The trie of forbidden walks; node 0 is the root, whose children are the first cells.
+struct TrieNode {
+    std::array<std::int32_t, 4> child{-1, -1, -1, -1};
+    int cell = -1;
+    bool forbidden = false;
+};
 
-const DuplicatePaths& DuplicatePaths::instance() {
-    static const DuplicatePaths automaton;
-    return automaton;
-}
-
-DuplicatePaths::DuplicatePaths() {
-    // The trie of forbidden walks; node 0 is the root, whose children are the first cells.
-    struct Node {
-        std::array<std::int32_t, 4> child{-1, -1, -1, -1};
-        int cell = -1;
-        bool forbidden = false;
-    };
-    std::vector<Node> trie(1);
+struct Trie {
+    std::vector<TrieNode> nodes;
     std::array<std::int32_t, 16> rootChild{};
+};
+
+// Each node's move in each direction, -1 where the blank would leave the board.
+using Transitions = std::vector<std::array<std::int32_t, 4>>;
+
+Trie trieOf(const std::vector<Forbidden>& walks) {
+    Trie trie;
+    std::vector<TrieNode>& nodes = trie.nodes;
+    nodes.resize(1);
     for (int c = 0; c < 16; ++c) {
-        rootChild[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(trie.size());
-        trie.push_back(Node{{-1, -1, -1, -1}, c, false});
+        trie.rootChild[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(nodes.size());
+        nodes.push_back(TrieNode{{-1, -1, -1, -1}, c, false});
     }
-    for (const Forbidden& f : shortestForbiddenWalks()) {
-        std::int32_t node = rootChild[static_cast<std::size_t>(f.start)];
+    for (const Forbidden& f : walks) {
+        std::int32_t node = trie.rootChild[static_cast<std::size_t>(f.start)];
         for (int i = 0; i < f.length; ++i) {
             const int d = moveAt(f.moves, i);
-            auto& slot = trie[static_cast<std::size_t>(node)].child[static_cast<std::size_t>(d)];
+            auto& slot = nodes[static_cast<std::size_t>(node)].child[static_cast<std::size_t>(d)];
             if (slot < 0) {
-                const int cell = target(trie[static_cast<std::size_t>(node)].cell, d);
-                slot = static_cast<std::int32_t>(trie.size());
-                trie.push_back(Node{{-1, -1, -1, -1}, cell, false});
+                const int cell = target(nodes[static_cast<std::size_t>(node)].cell, d);
+                slot = static_cast<std::int32_t>(nodes.size());
+                nodes.push_back(TrieNode{{-1, -1, -1, -1}, cell, false});
             }
-            node = trie[static_cast<std::size_t>(node)].child[static_cast<std::size_t>(d)];
+            node = nodes[static_cast<std::size_t>(node)].child[static_cast<std::size_t>(d)];
         }
-        trie[static_cast<std::size_t>(node)].forbidden = true;
+        nodes[static_cast<std::size_t>(node)].forbidden = true;
     }
-    // Aho-Corasick: a node's failure is the longest proper suffix of its walk in the trie;
-    // a suffix walk starts at a later cell, reached from the root by that cell.
-    std::vector<std::int32_t> failure(trie.size(), 0);
-    std::vector<std::array<std::int32_t, 4>> go(trie.size(), {-1, -1, -1, -1});
+    return trie;
+}
+
+// Aho-Corasick: a node's failure is the longest proper suffix of its walk in the trie;
+// a suffix walk starts at a later cell, reached from the root by that cell. A node whose
+// failure is forbidden becomes forbidden too.
+Transitions followSuffixes(Trie& trie) {
+    std::vector<TrieNode>& nodes = trie.nodes;
+    std::vector<std::int32_t> failure(nodes.size(), 0);
+    Transitions go(nodes.size(), {-1, -1, -1, -1});
     std::deque<std::int32_t> queue;
-    for (int c = 0; c < 16; ++c) queue.push_back(rootChild[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < 16; ++c) queue.push_back(trie.rootChild[static_cast<std::size_t>(c)]);
     // The failure of a first-cell node is the root; the root's move into a cell is that
     // cell's node, so its go() by direction is looked up through the cell.
-    auto rootGo = [&](int cell) { return rootChild[static_cast<std::size_t>(cell)]; };
+    auto rootGo = [&](int cell) { return trie.rootChild[static_cast<std::size_t>(cell)]; };
     while (!queue.empty()) {
         const std::int32_t u = queue.front();
         queue.pop_front();
         const auto us = static_cast<std::size_t>(u);
         const std::int32_t f = failure[us];
-        if (f != 0 && trie[static_cast<std::size_t>(f)].forbidden) trie[us].forbidden = true;
+        if (f != 0 && nodes[static_cast<std::size_t>(f)].forbidden) nodes[us].forbidden = true;
         for (int d = 0; d < 4; ++d) {
-            const int to = target(trie[us].cell, d);
+            const int to = target(nodes[us].cell, d);
             if (to < 0) continue;
             const std::int32_t fallback =
                 f == 0 ? rootGo(to) : go[static_cast<std::size_t>(f)][static_cast<std::size_t>(d)];
-            const std::int32_t v = trie[us].child[static_cast<std::size_t>(d)];
+            const std::int32_t v = nodes[us].child[static_cast<std::size_t>(d)];
             if (v < 0) {
                 go[us][static_cast<std::size_t>(d)] = fallback;
             } else {
@@ -198,20 +208,51 @@ DuplicatePaths::DuplicatePaths() {
             }
         }
     }
-    // Renumber so that forbidden states read as kForbidden.
-    std::vector<std::int32_t> number(trie.size(), kForbidden);
+    return go;
+}
+
+struct Automaton {
+    std::array<std::int32_t, 16> first{};
+    Transitions step;
+};
+
+// The nodes that are not forbidden, numbered from 0, so that forbidden states read as
+// kForbidden.
+Automaton allowedStates(const Trie& trie, const Transitions& go) {
+    constexpr std::int32_t kForbidden = DuplicatePaths::kForbidden;
+    const std::vector<TrieNode>& nodes = trie.nodes;
+    std::vector<std::int32_t> number(nodes.size(), kForbidden);
     std::int32_t count = 0;
-    for (std::size_t i = 1; i < trie.size(); ++i)
-        if (!trie[i].forbidden) number[i] = count++;
-    step_.assign(static_cast<std::size_t>(count), {kForbidden, kForbidden, kForbidden, kForbidden});
-    for (std::size_t i = 1; i < trie.size(); ++i) {
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        if (!nodes[i].forbidden) number[i] = count++;
+    Automaton automaton;
+    automaton.step.assign(static_cast<std::size_t>(count),
+                          {kForbidden, kForbidden, kForbidden, kForbidden});
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
         if (number[i] < 0) continue;
         for (std::size_t d = 0; d < 4; ++d)
             if (go[i][d] >= 0)
-                step_[static_cast<std::size_t>(number[i])][d] =
+                automaton.step[static_cast<std::size_t>(number[i])][d] =
                     number[static_cast<std::size_t>(go[i][d])];
     }
-    for (std::size_t c = 0; c < 16; ++c) first_[c] = number[static_cast<std::size_t>(rootChild[c])];
+    for (std::size_t c = 0; c < 16; ++c)
+        automaton.first[c] = number[static_cast<std::size_t>(trie.rootChild[c])];
+    return automaton;
+}
+
+}  // namespace
+
+const DuplicatePaths& DuplicatePaths::instance() {
+    static const DuplicatePaths automaton;
+    return automaton;
+}
+
+DuplicatePaths::DuplicatePaths() {
+    Trie trie = trieOf(shortestForbiddenWalks());
+    const Transitions go = followSuffixes(trie);
+    Automaton automaton = allowedStates(trie, go);
+    first_ = automaton.first;
+    step_ = std::move(automaton.step);
 }
 
 }  // namespace solver::detail

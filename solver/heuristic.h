@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 
 #include "solver/patterns.h"
 #include "solver/tables.h"
@@ -106,15 +105,6 @@ struct Lookup {
             cell[i] = static_cast<std::uint8_t>(mapped(slot, c));
         }
         return pdb::placementIndex(cell, s.size, N * N);
-    }
-
-    int excess(int slot, const std::uint8_t* pos) const {
-        return pdb::nibbleAt(slots[slot].table, index(slot, pos));
-    }
-
-    // Asks for the entry's cache line early: table reads dominate a search's time.
-    void prefetch(int slot, std::uint32_t at) const {
-        __builtin_prefetch(slots[slot].table + (at >> 1));
     }
 };
 

@@ -67,16 +67,16 @@ struct Slot {
     bool transposed;
 };
 constexpr int kMaxSlots = 5;
+// A partition's patterns fill its first kPatterns slots (heuristic.h).
 struct Partition {
-    int count;
     std::array<Slot, kMaxSlots> slot;
 };
 constexpr std::array<Partition, 2> kPartitions4{{
-    {3, {{{0, false}, {1, false}, {2, false}}}},
-    {3, {{{3, false}, {4, false}, {5, false}}}},
+    {{{{0, false}, {1, false}, {2, false}}}},
+    {{{{3, false}, {4, false}, {5, false}}}},
 }};
 constexpr std::array<Partition, 1> kPartitions5{{
-    {5, {{{6, false}, {7, false}, {8, false}, {9, false}, {10, false}}}},
+    {{{{6, false}, {7, false}, {8, false}, {9, false}, {10, false}}}},
 }};
 
 // The tables of one board size are consecutive: [first, last).

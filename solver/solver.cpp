@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 
 #include "solver/search.h"
 
@@ -24,6 +26,8 @@ constexpr std::array kFiveWeights{3.0, 2.0, 1.6, 1.4, 1.3, 1.2, 1.1};
 constexpr std::size_t kFiveExpansions = 150'000;
 // The 4 x 4 stand-in when the budget ran out: its 20 ms are rarely all used.
 constexpr std::size_t kQuickExpansions = 100'000;
+// The bound of a weighted search that takes a solution of any length.
+constexpr int kAnyLength = std::numeric_limits<int>::max();
 
 bool isSolvable(const std::vector<int>& cells, int n) {
     int inversions = 0;
@@ -82,18 +86,18 @@ Solution solveFive(const std::vector<int>& cells, Clock::time_point start,
     s.lowerBound = detail::lowerBound(cells);
     const auto limit = budget.count() > 0 ? std::min(budget, kFiveLimit) : kFiveLimit;
     const StopRule rule = stopRule(start, limit, cancel);
-    int best = 1 << 20;
+    std::optional<int> best;  // the length of the shortest solution yet
     std::size_t expansions = kFiveExpansions;
     for (double weight : kFiveWeights) {
         if (rule.due() || best == s.lowerBound || expansions == 0) break;
-        detail::SearchResult r =
-            detail::weightedSearch(cells, weight, best, kMaxNodes, rule, expansions);
+        detail::SearchResult r = detail::weightedSearch(cells, weight, best.value_or(kAnyLength),
+                                                        kMaxNodes, rule, expansions);
         if (r.found) {
             s.tiles = std::move(r.tiles);
             best = static_cast<int>(s.tiles.size());
         }
     }
-    if (best == 1 << 20) s.tiles = detail::stagedSolve(cells);
+    if (!best) s.tiles = detail::stagedSolve(cells);
     s.optimal = static_cast<int>(s.tiles.size()) == s.lowerBound;
     return s;
 }

@@ -189,4 +189,12 @@ TEST(Board, PlacesItsCellsInTwipsOfEachAxisScale) {
     EXPECT_EQ(corner.y, 320 * 69);
 }
 
+// The board's checks hold in every build, the optimised one with NDEBUG too: number 15 is
+// no tile of the 4 x 4 board, yet lies inside the board's storage, so without the check its
+// cell would be read silently.
+TEST(BoardDeathTest, StopsAtATileThatIsNotOnTheBoard) {
+    const Board board(BoardSize::FourByFour);
+    EXPECT_DEATH(board.cellOf(15), "check failed: tile >= 0 && tile < tileCount\\(\\)");
+}
+
 }  // namespace
