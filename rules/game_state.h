@@ -2,8 +2,6 @@
 // The arrangement of the tiles is not here: it is the main window's rules::Board (board.h).
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,8 +13,6 @@ inline constexpr int kTilesFiveByFive = 24;
 inline constexpr int kMostTiles = kTilesFiveByFive;  // tiles 0 to 23 exist on either board
 inline constexpr int kTilePixelsFourByFour = 100;
 inline constexpr int kTilePixelsFiveByFive = 80;
-// The cell tables have a slot for each tile, one for the blank and one to spare.
-inline constexpr std::size_t kCellSlots = kMostTiles + 2;
 
 struct GameState {
     std::string IniFile;  // the best-times file; empty when there is no place to keep one
@@ -24,14 +20,6 @@ struct GameState {
     int16_t TileWidth = 0;
     int16_t TileHeight = 0;
     int16_t TileCount = 0;
-    // The cells in twips as layOutHomeCells and fillStartCells work them out: the model that
-    // rules::Board is tested against. The game itself neither reads nor writes them.
-    // Slots 0 to TileCount - 1: the tiles' home cells; slot TileCount: the blank's home.
-    std::array<int16_t, kCellSlots> HomeX{};
-    std::array<int16_t, kCellSlots> HomeY{};
-    // The scrambled start cells of tiles 0 to TileCount - 1.
-    std::array<int16_t, kCellSlots> StartX{};
-    std::array<int16_t, kCellSlots> StartY{};
     bool ClockRunning = false;  // the clock counts
     int16_t NewBitmapOk = 0;    // 1 when the New Bitmap dialog closed with Ok
     int16_t BitmapKind = 0;

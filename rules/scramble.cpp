@@ -2,7 +2,6 @@
 // tiles from a randomly drawn start index. Every arrangement they give is solvable.
 #include "rules/scramble.h"
 
-#include <cassert>
 #include <cmath>
 
 namespace rules {
@@ -38,29 +37,6 @@ int startIndex(float draw, bool fourByFour) {
     d = d < 1 ? 1 : (d > n ? n : d);
     if (fourByFour) return d == n ? 0 : d;
     return d % 2 == 0 ? d - 1 : d;
-}
-
-namespace {
-
-template <size_t N>
-void handOut(GameState& state, const std::array<PixelCell, N>& table, int start, TwipsScale twips) {
-    for (size_t k = 0; k < N; ++k) {
-        const size_t t = (static_cast<size_t>(start) + k) % N;
-        state.StartX[t] = static_cast<int16_t>(table[k].x * twips.x);
-        state.StartY[t] = static_cast<int16_t>(table[k].y * twips.y);
-    }
-}
-
-}  // namespace
-
-void fillStartCells(GameState& state, int start, TwipsScale twips) {
-    const bool fourByFour = isFourByFour(state, twips.x);
-    assert(start >= 0 && start < (fourByFour ? kTilesFourByFour : kTilesFiveByFive));
-    if (fourByFour) {
-        handOut(state, kStartTable4x4, start, twips);
-    } else {
-        handOut(state, kStartTable5x5, start, twips);
-    }
 }
 
 }  // namespace rules
