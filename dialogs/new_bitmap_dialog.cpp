@@ -1,5 +1,5 @@
-// The New Bitmap dialog: the player picks the tiles' face and the board size. It reports
-// back only through the game state: NewBitmapOk, BitmapKind, TileWidth and TileHeight.
+// The New Bitmap dialog: the player picks the tiles' face and the board size. It returns the
+// choice; the board applies it.
 #include "dialogs/new_bitmap_dialog.h"
 
 #include <QGroupBox>
@@ -9,7 +9,6 @@
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
-#include "rules/game_state.h"
 
 namespace dialogs {
 
@@ -53,10 +52,11 @@ QPushButton* makeButton(QWidget* parent, const char* caption, double top) {
 
 }  // namespace
 
-NewBitmapDialog::NewBitmapDialog(DialogHost& host)
+NewBitmapDialog::NewBitmapDialog(DialogHost& host, rules::BitmapChoice inPlay)
     : platform::Form(&host.hostWindow(), platform::FormBorder::SizableNoControls,
                      platform::CloseRequest::Unload),
-      host_(host) {
+      host_(host),
+      inPlay_(inPlay) {
     createControls();
 }
 
@@ -87,17 +87,26 @@ void NewBitmapDialog::createControls() {
     setTabOrder(fiveByFiveOption_, santaOption_);
 }
 
-QRadioButton& NewBitmapDialog::faceOption(int16_t bitmapKind) {
-    switch (bitmapKind) {
-        case rules::kLetters:
+QRadioButton& NewBitmapDialog::faceOption(rules::Face face) {
+    switch (face) {
+        case rules::Face::Letters:
             return *lettersOption_;
-        case rules::kBolts:
+        case rules::Face::Bolts:
             return *boltsOption_;
-        case rules::kSanta:
+        case rules::Face::Santa:
             return *santaOption_;
-        default:
-            return *numbersOption_;
+        case rules::Face::Numbers:
+            break;
     }
+    return *numbersOption_;
+}
+
+rules::Face NewBitmapDialog::checkedFace() const {
+    if (numbersOption_->isChecked()) return rules::Face::Numbers;
+    if (lettersOption_->isChecked()) return rules::Face::Letters;
+    if (boltsOption_->isChecked()) return rules::Face::Bolts;
+    if (santaOption_->isChecked()) return rules::Face::Santa;
+    return inPlay_.face;
 }
 
 QRadioButton& NewBitmapDialog::sizeOption(bool fourByFour) {
@@ -105,11 +114,10 @@ QRadioButton& NewBitmapDialog::sizeOption(bool fourByFour) {
 }
 
 void NewBitmapDialog::load() {
-    const rules::GameState& state = host_.state();
     moveOuter(host_.leftTwips(), 320 * platform::twipsPerPixelY(), host_.outerWidthTwips(),
               150 * platform::twipsPerPixelY());
-    faceOption(state.BitmapKind).setChecked(true);
-    sizeOption(rules::isFourByFour(state, platform::twipsPerPixelX())).setChecked(true);
+    faceOption(inPlay_.face).setChecked(true);
+    sizeOption(inPlay_.size == rules::BoardSize::FourByFour).setChecked(true);
     tabToSelectedOption(*bitmapFrame_);
     tabToSelectedOption(*sizeFrame_);
 }
@@ -124,28 +132,20 @@ void NewBitmapDialog::showEvent(QShowEvent* event) {
 }
 
 void NewBitmapDialog::confirm() {
-    rules::GameState& state = host_.state();
-    state.NewBitmapOk = 1;
-    if (numbersOption_->isChecked()) state.BitmapKind = rules::kNumbers;
-    if (lettersOption_->isChecked()) state.BitmapKind = rules::kLetters;
-    if (boltsOption_->isChecked()) state.BitmapKind = rules::kBolts;
-    if (santaOption_->isChecked()) state.BitmapKind = rules::kSanta;
-    const int pixels = fourByFourOption_->isChecked() ? rules::kTilePixelsFourByFour
-                                                      : rules::kTilePixelsFiveByFive;
-    state.TileWidth = static_cast<int16_t>(pixels * platform::twipsPerPixelX());
-    state.TileHeight = static_cast<int16_t>(pixels * platform::twipsPerPixelY());
+    const rules::BoardSize size = fourByFourOption_->isChecked() ? rules::BoardSize::FourByFour
+                                                                 : rules::BoardSize::FiveByFive;
+    choice_ = rules::BitmapChoice{checkedFace(), size};
     host_.clearTileDrawings();
     unload();
 }
 
-void NewBitmapDialog::cancel() {
-    host_.state().NewBitmapOk = 0;
-    unload();
-}
+void NewBitmapDialog::cancel() { unload(); }
 
-void showNewBitmapDialog(DialogHost& host) {
-    NewBitmapDialog dialog(host);
+std::optional<rules::BitmapChoice> showNewBitmapDialog(DialogHost& host,
+                                                       rules::BitmapChoice inPlay) {
+    NewBitmapDialog dialog(host, inPlay);
     dialog.showModal();
+    return dialog.choice();
 }
 
 }  // namespace dialogs
