@@ -9,10 +9,10 @@ QString numberText(int tile) { return " " + QString::number(tile + 1); }
 
 QString letterText(int tile) { return " " + QString(QChar(65 + tile)); }
 
-QString readerNameOf(int16_t bitmapKind, int tile) {
-    if (bitmapKind == rules::kNumbers) return numberText(tile).trimmed();
-    if (bitmapKind == rules::kLetters) return letterText(tile).trimmed();
-    return QString("%1, piece %2").arg(rules::bitmapNameOf(bitmapKind)).arg(tile + 1);
+QString readerNameOf(rules::Face face, int tile) {
+    if (face == rules::Face::Numbers) return numberText(tile).trimmed();
+    if (face == rules::Face::Letters) return letterText(tile).trimmed();
+    return QString("%1, piece %2").arg(rules::faceName(face)).arg(tile + 1);
 }
 
 void printFaceText(platform::PictureBox& tile, const QString& text, double x, double y) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/picture_box.h"
+#include "rules/face.h"
 
 namespace board {
 
@@ -15,7 +16,7 @@ QString numberText(int tile);
 QString letterText(int tile);
 
 // What a screen reader calls tile k of a face: "7", "G", "Santa, piece 7".
-QString readerNameOf(int16_t bitmapKind, int tile);
+QString readerNameOf(rules::Face face, int tile);
 
 // Prints the face text with its top-left at (x, y) twips within the tile.
 void printFaceText(platform::PictureBox& tile, const QString& text, double x, double y);
@@ -32,6 +33,12 @@ struct TextFaceDivisors {
     int down;
 };
 TextFaceDivisors textFaceDivisors(int tileCount);
+
+// Which of the tile's sides a text face's start is worked out from. The faces drawn at
+// start-up take the place across from the tile's height and the place down from its width;
+// those New Bitmap draws take across from the width and down from the height. The two agree
+// on square pixels; on others each keeps the place it has always had.
+enum class TextOrigin { AcrossFromWidth, AcrossFromHeight };
 
 // A picture face: the square of the picture from (sourceX, sourceY) twips, copied at its
 // own scale to the whole tile of width x height twips, with a light-grey highlight along

@@ -146,8 +146,6 @@ void MainWindow::load() {
     // The data folder is made only when the best times are to live there.
     state_.IniFile = rules::bestTimesPath(executable, keepBeside,
                                           keepBeside ? "" : platform::playerDataFolder());
-    state_.BitmapName = rules::bitmapNameOf(rules::kNumbers);
-    state_.BitmapKind = rules::kNumbers;
     state_.MainLeft =
         rules::mainWindowLeft(services_.screen.widthTwips(), services_.screen.twipsPerPixelX());
     state_.ClockRunning = false;
@@ -155,8 +153,6 @@ void MainWindow::load() {
     const int ty = platform::twipsPerPixelY();
     moveOuter(state_.MainLeft, 0, layout::kOuterWidthPixels * tx, layout::kOuterHeightPixels * ty);
     placeControls();
-    state_.TileWidth = static_cast<int16_t>(rules::kTilePixelsFourByFour * tx);
-    state_.TileHeight = static_cast<int16_t>(rules::kTilePixelsFourByFour * ty);
     drawStartFaces();
     show();
     tiles_[0].setFocus();
@@ -189,20 +185,47 @@ void MainWindow::loadTilesInUse() {
 }
 
 void MainWindow::drawStartFaces() {
-    state_.TileCount = rules::kTilesFourByFour;
     board_ = rules::Board(rules::BoardSize::FourByFour);
     loadTilesInUse();
-    int divisor = 3;
+    drawFaces(rules::Face::Numbers, TextOrigin::AcrossFromHeight);
+}
+
+void MainWindow::drawFaces(rules::Face face, TextOrigin origin) {
+    face_ = face;
+    state_.BitmapName = rules::faceName(face);
+    const bool picture = rules::isPictureFace(face);
     for (int k = 0; k < board_.tileCount(); ++k) {
         placeTile(k);
-        platform::PictureBox& box = tiles_[k];
-        if (k > 8) divisor = 5;
-        // Across from the height and down from the width: the same on square pixels.
-        drawTextFace(box, blankTile100_, numberText(k), box.boxHeight() / divisor,
-                     box.boxWidth() / 3);
-        box.setReaderName(readerNameOf(rules::kNumbers, k));
-        box.show();
+        platform::PictureBox& tile = tiles_[k];
+        // A picture face is drawn on the shown tile, a text face shown once drawn: the order
+        // in which a reader has always heard of a new tile's showing and of its name.
+        if (picture) tile.show();
+        drawFace(k, face, origin);
+        tile.setReaderName(readerNameOf(face, k));
+        if (!picture) tile.show();
     }
+}
+
+void MainWindow::drawFace(int k, rules::Face face, TextOrigin origin) {
+    platform::PictureBox& tile = tiles_[k];
+    const rules::TwipsSize size = rules::tileSizeTwips(board_.size(), twipsScale());
+    if (rules::isPictureFace(face)) {
+        // The picture lies under the board: each tile shows the square under its home cell.
+        const QImage& picture = face == rules::Face::Bolts ? boltsPicture_ : santaPicture_;
+        const rules::Cell home = rules::twipsPlaceOf(board_.homeOf(k), board_.size(), twipsScale());
+        drawPictureFace(tile, picture, home.x, home.y, size.width, size.height);
+        return;
+    }
+    const bool numbers = face == rules::Face::Numbers;
+    const TextFaceDivisors divisors = textFaceDivisors(board_.tileCount());
+    const int across = numbers && k > 8 ? divisors.acrossFromNumberTen : divisors.across;
+    const bool fromWidth = origin == TextOrigin::AcrossFromWidth;
+    const double acrossSide = fromWidth ? size.width : size.height;
+    const double downSide = fromWidth ? size.height : size.width;
+    const QImage& background =
+        board_.size() == rules::BoardSize::FourByFour ? blankTile100_ : blankTile80_;
+    drawTextFace(tile, background, numbers ? numberText(k) : letterText(k), acrossSide / across,
+                 downSide / divisors.down);
 }
 
 rules::TwipsScale MainWindow::twipsScale() const {

@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "board/assistant.h"
+#include "board/faces.h"
 #include "dialogs/dialog_host.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/reader.h"
 #include "platform/services.h"
 #include "rules/board.h"
+#include "rules/face.h"
 #include "rules/game_state.h"
 #include "rules/moves.h"
 
@@ -74,6 +76,8 @@ public:
     const rules::Board& board() const { return board_; }
     // The board as the solver reads it: tile numbers in reading order, 0 for the blank.
     std::vector<int> arrangement() const { return board_.arrangement(); }
+    // The face on the tiles and the board's size: what New Bitmap opens with selected.
+    rules::BitmapChoice bitmapInPlay() const { return {face_, board_.size()}; }
 
     // The board as a screen reader hears it: how many tiles stand on their home cells.
     QString readerDescription() const override;
@@ -108,6 +112,10 @@ private:
     void createAssistantActions();
     void placeControls();
     void drawStartFaces();
+    // Draws the face on every tile of the board, each placed on its cell, and makes it the
+    // face in play.
+    void drawFaces(rules::Face face, TextOrigin origin);
+    void drawFace(int k, rules::Face face, TextOrigin origin);
     void scramble();
     rules::TwipsScale twipsScale() const;
     // Clicks the tile that the arrow key slides into the blank, if any; false for other keys.
@@ -123,6 +131,7 @@ private:
     rules::GameState& state_;
     GameServices services_;
     rules::Board board_;
+    rules::Face face_ = rules::Face::Numbers;
     // A move made by a click that ran inside another click's pending events: the later
     // move's check is the one that counts.
     unsigned moveSerial_ = 0;

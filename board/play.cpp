@@ -13,6 +13,7 @@
 #include "rules/geometry.h"
 #include "rules/moves.h"
 #include "rules/scramble.h"
+#include "rules/sound.h"
 #include "rules/spoken.h"
 
 namespace board {
@@ -52,7 +53,7 @@ void MainWindow::tileClicked(int k) {
     platform::runPendingEvents();
     // Exit ran among the pending events: the game is over, and nothing more sounds or opens.
     if (isUnloaded()) return;
-    services_.sound.playAndWait("slide.wav");
+    services_.sound.playAndWait(rules::Sound::Slide);
     // A click that ran inside the pending events moved after this one, and its own check
     // has already judged the board as it now stands.
     if (thisMove != moveSerial_) return;
@@ -84,7 +85,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::announceSolution() {
     state_.ClockRunning = false;
-    services_.sound.playAndWait("tada.wav");
+    services_.sound.playAndWait(rules::Sound::Fanfare);
     dialogs::showCongratulations(*this);
 }
 

@@ -2,7 +2,10 @@
 // (and any window it opened in turn) has been closed. This is the board's one way in.
 #pragma once
 
+#include <optional>
+
 #include "dialogs/dialog_host.h"
+#include "rules/face.h"
 
 namespace dialogs {
 
@@ -10,8 +13,9 @@ namespace dialogs {
 void showSolutionNotice(DialogHost& host);
 // The congratulations bar; its Ok goes on to the qualification check and the best times.
 void showCongratulations(DialogHost& host);
-// The New Bitmap dialog; it reports back through the game state (NewBitmapOk, BitmapKind,
-// TileWidth, TileHeight).
-void showNewBitmapDialog(DialogHost& host);
+// The New Bitmap dialog, opened with the face and size in play selected: the face and size
+// the player confirmed with Ok, or nothing when the dialog closed another way.
+std::optional<rules::BitmapChoice> showNewBitmapDialog(DialogHost& host,
+                                                       rules::BitmapChoice inPlay);
 
 }  // namespace dialogs

@@ -1,5 +1,5 @@
-// The New Bitmap dialog: the player picks the tiles' face and the board size. It reports
-// back only through the game state: NewBitmapOk, BitmapKind, TileWidth and TileHeight.
+// The New Bitmap dialog: the player picks the tiles' face and the board size. It returns the
+// choice; the board applies it.
 #include "dialogs/new_bitmap_dialog.h"
 
 #include <QGroupBox>
@@ -10,7 +10,6 @@
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
-#include "rules/game_state.h"
 
 namespace dialogs {
 
@@ -50,10 +49,11 @@ QPushButton* makeButton(QWidget* parent, const char* caption, const platform::Tw
 
 }  // namespace
 
-NewBitmapDialog::NewBitmapDialog(DialogHost& host)
+NewBitmapDialog::NewBitmapDialog(DialogHost& host, rules::BitmapChoice inPlay)
     : platform::Form(&host.hostWindow(), platform::FormBorder::SizableNoControls,
                      platform::CloseRequest::Unload),
-      host_(host) {
+      host_(host),
+      inPlay_(inPlay) {
     createControls();
 }
 
@@ -84,17 +84,26 @@ void NewBitmapDialog::createControls() {
     setTabOrder(fiveByFiveOption_, santaOption_);
 }
 
-QRadioButton& NewBitmapDialog::faceOption(int16_t bitmapKind) {
-    switch (bitmapKind) {
-        case rules::kLetters:
+QRadioButton& NewBitmapDialog::faceOption(rules::Face face) {
+    switch (face) {
+        case rules::Face::Letters:
             return *lettersOption_;
-        case rules::kBolts:
+        case rules::Face::Bolts:
             return *boltsOption_;
-        case rules::kSanta:
+        case rules::Face::Santa:
             return *santaOption_;
-        default:
-            return *numbersOption_;
+        case rules::Face::Numbers:
+            break;
     }
+    return *numbersOption_;
+}
+
+rules::Face NewBitmapDialog::checkedFace() const {
+    if (numbersOption_->isChecked()) return rules::Face::Numbers;
+    if (lettersOption_->isChecked()) return rules::Face::Letters;
+    if (boltsOption_->isChecked()) return rules::Face::Bolts;
+    if (santaOption_->isChecked()) return rules::Face::Santa;
+    return inPlay_.face;
 }
 
 QRadioButton& NewBitmapDialog::sizeOption(bool fourByFour) {
@@ -102,11 +111,10 @@ QRadioButton& NewBitmapDialog::sizeOption(bool fourByFour) {
 }
 
 void NewBitmapDialog::load() {
-    const rules::GameState& state = host_.state();
     moveOuter(host_.leftTwips(), layout::kTopPixels * platform::twipsPerPixelY(),
               host_.outerWidthTwips(), layout::kOuterHeightPixels * platform::twipsPerPixelY());
-    faceOption(state.BitmapKind).setChecked(true);
-    sizeOption(rules::isFourByFour(state, platform::twipsPerPixelX())).setChecked(true);
+    faceOption(inPlay_.face).setChecked(true);
+    sizeOption(inPlay_.size == rules::BoardSize::FourByFour).setChecked(true);
     tabToSelectedOption(*bitmapFrame_);
     tabToSelectedOption(*sizeFrame_);
 }
@@ -121,28 +129,20 @@ void NewBitmapDialog::showEvent(QShowEvent* event) {
 }
 
 void NewBitmapDialog::confirm() {
-    rules::GameState& state = host_.state();
-    state.NewBitmapOk = 1;
-    if (numbersOption_->isChecked()) state.BitmapKind = rules::kNumbers;
-    if (lettersOption_->isChecked()) state.BitmapKind = rules::kLetters;
-    if (boltsOption_->isChecked()) state.BitmapKind = rules::kBolts;
-    if (santaOption_->isChecked()) state.BitmapKind = rules::kSanta;
-    const int pixels = fourByFourOption_->isChecked() ? rules::kTilePixelsFourByFour
-                                                      : rules::kTilePixelsFiveByFive;
-    state.TileWidth = static_cast<int16_t>(pixels * platform::twipsPerPixelX());
-    state.TileHeight = static_cast<int16_t>(pixels * platform::twipsPerPixelY());
+    const rules::BoardSize size = fourByFourOption_->isChecked() ? rules::BoardSize::FourByFour
+                                                                 : rules::BoardSize::FiveByFive;
+    choice_ = rules::BitmapChoice{checkedFace(), size};
     host_.clearTileDrawings();
     unload();
 }
 
-void NewBitmapDialog::cancel() {
-    host_.state().NewBitmapOk = 0;
-    unload();
-}
+void NewBitmapDialog::cancel() { unload(); }
 
-void showNewBitmapDialog(DialogHost& host) {
-    NewBitmapDialog dialog(host);
+std::optional<rules::BitmapChoice> showNewBitmapDialog(DialogHost& host,
+                                                       rules::BitmapChoice inPlay) {
+    NewBitmapDialog dialog(host, inPlay);
     dialog.showModal();
+    return dialog.choice();
 }
 
 }  // namespace dialogs

@@ -1,11 +1,12 @@
-// The New Bitmap dialog: the player picks the tiles' face and the board size. It reports
-// back only through the game state: NewBitmapOk, BitmapKind, TileWidth and TileHeight.
+// The New Bitmap dialog: the player picks the tiles' face and the board size. It returns the
+// choice; the board applies it.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 
 #include "dialogs/dialogs.h"
 #include "platform/form.h"
+#include "rules/face.h"
 
 class QGroupBox;
 class QPushButton;
@@ -16,10 +17,13 @@ namespace dialogs {
 class NewBitmapDialog : public platform::Form {
     Q_OBJECT
 public:
-    explicit NewBitmapDialog(DialogHost& host);
+    // Opens with the face and size in play selected.
+    NewBitmapDialog(DialogHost& host, rules::BitmapChoice inPlay);
 
-    // The face option of a BitmapKind (0 Numbers to 3 Santa).
-    QRadioButton& faceOption(int16_t bitmapKind);
+    // What Ok confirmed; nothing before, and nothing when the dialog closed another way.
+    const std::optional<rules::BitmapChoice>& choice() const { return choice_; }
+
+    QRadioButton& faceOption(rules::Face face);
     QRadioButton& sizeOption(bool fourByFour);
     QGroupBox& bitmapFrame() { return *bitmapFrame_; }
     QGroupBox& sizeFrame() { return *sizeFrame_; }
@@ -35,7 +39,11 @@ private:
     void confirm();
     void cancel();
 
+    rules::Face checkedFace() const;
+
     DialogHost& host_;
+    const rules::BitmapChoice inPlay_;
+    std::optional<rules::BitmapChoice> choice_;
     QGroupBox* bitmapFrame_ = nullptr;
     QGroupBox* sizeFrame_ = nullptr;
     QRadioButton* numbersOption_ = nullptr;

@@ -258,6 +258,8 @@ void exitWithoutFlushingOtherStreams(int status) {
     ::_exit(status);
 }
 
+void SdlSoundService::playAndWait(rules::Sound sound) { playAndWait(rules::soundFileOf(sound)); }
+
 void SdlSoundService::playAndWait(const std::string& bareName) {
     if (silent_ || !isBareSoundName(bareName)) {
         return;

@@ -58,7 +58,10 @@ public:
     SdlSoundService(const SdlSoundService&) = delete;
     SdlSoundService& operator=(const SdlSoundService&) = delete;
 
-    void playAndWait(const std::string& bareName) override;
+    // Plays the sound's file.
+    void playAndWait(rules::Sound sound) override;
+    // Plays the file of the name, which must be bare.
+    void playAndWait(const std::string& bareName);
 
     // Quits the audio system, waiting at most about a second; the service is silent from then
     // on. The destructor does it when it has not been done.

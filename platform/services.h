@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "rules/sound.h"
+
 namespace platform {
 
 // The screen as the game reads it once at start-up.
@@ -23,12 +25,12 @@ public:
     virtual float next() = 0;  // uniform in [0, 1)
 };
 
-// Plays a sound named without a directory ("slide.wav") to its end before returning.
+// Plays one of the game's sounds (its file: rules::soundFileOf) to its end before returning.
 // A missing or unplayable file, or no audio device, returns at once and says nothing.
 class SoundService {
 public:
     virtual ~SoundService() = default;
-    virtual void playAndWait(const std::string& bareName) = 0;
+    virtual void playAndWait(rules::Sound sound) = 0;
 };
 
 // The full path of the running program's executable file.

@@ -1,9 +1,8 @@
 // The state the whole game shares: one set of variables, alive for the whole program.
-// The arrangement of the tiles is not here: it is the main window's rules::Board (board.h).
+// The arrangement of the tiles, the board's size and the face in play are not here: the main
+// window holds them (rules::Board in board.h, rules::Face in face.h).
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,45 +14,20 @@ inline constexpr int kTilesFiveByFive = 24;
 inline constexpr int kMostTiles = kTilesFiveByFive;  // tiles 0 to 23 exist on either board
 inline constexpr int kTilePixelsFourByFour = 100;
 inline constexpr int kTilePixelsFiveByFive = 80;
-// The cell tables have a slot for each tile, one for the blank and one to spare.
-inline constexpr std::size_t kCellSlots = kMostTiles + 2;
 
 struct GameState {
     std::string IniFile;  // the best-times file; empty when there is no place to keep one
     bool NoBestTimesFileTold = false;  // the player has been told that no best times are kept
-    int16_t TileWidth = 0;
-    int16_t TileHeight = 0;
-    int16_t TileCount = 0;
-    // The cells in twips as layOutHomeCells and fillStartCells work them out: the model that
-    // rules::Board is tested against. The game itself neither reads nor writes them.
-    // Slots 0 to TileCount - 1: the tiles' home cells; slot TileCount: the blank's home.
-    std::array<int16_t, kCellSlots> HomeX{};
-    std::array<int16_t, kCellSlots> HomeY{};
-    // The scrambled start cells of tiles 0 to TileCount - 1.
-    std::array<int16_t, kCellSlots> StartX{};
-    std::array<int16_t, kCellSlots> StartY{};
-    bool ClockRunning = false;  // the clock counts
-    int16_t NewBitmapOk = 0;    // 1 when the New Bitmap dialog closed with Ok
-    int16_t BitmapKind = 0;
-    std::string BitmapName;
+    bool ClockRunning = false;         // the clock counts
+    std::string BitmapName;  // the name of the face in play (face.h): its best-times section
     int16_t MainLeft = 0;
     std::string PlayerName;  // UTF-8
 };
-
-// The face kinds and their names; the name is also the face's best-times section.
-constexpr int16_t kNumbers = 0;
-constexpr int16_t kLetters = 1;
-constexpr int16_t kBolts = 2;
-constexpr int16_t kSanta = 3;
-const char* bitmapNameOf(int16_t bitmapKind);
 
 // Twips per pixel across and down: the game's scale, taken from the screen at start-up.
 struct TwipsScale {
     int x;
     int y;
 };
-
-// The board is 4 x 4 exactly when the tiles are 100 pixels wide.
-bool isFourByFour(const GameState& state, int twipsPerPixelX);
 
 }  // namespace rules

@@ -1,5 +1,4 @@
-// The board's geometry: the reading-order cell rule, the screen-derived values of
-// start-up and the 16-bit range every stored value must fit.
+// The board's geometry: the screen-derived values of start-up and the best-times path.
 #include "rules/geometry.h"
 
 #include <algorithm>
@@ -7,20 +6,6 @@
 #include <limits>
 
 namespace rules {
-
-int16_t saturate16(long value) {
-    return static_cast<int16_t>(std::clamp<long>(value, std::numeric_limits<int16_t>::min(),
-                                                 std::numeric_limits<int16_t>::max()));
-}
-
-Cell nextCell(Cell cell, int16_t tileWidth, int16_t tileHeight, double windowWidth) {
-    Cell next{saturate16(long{cell.x} + tileWidth), cell.y};
-    if (static_cast<double>(next.x) + tileWidth > windowWidth) {
-        next.x = 0;
-        next.y = saturate16(long{cell.y} + tileHeight);
-    }
-    return next;
-}
 
 namespace {
 

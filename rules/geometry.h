@@ -1,11 +1,9 @@
-// The board's geometry: the reading-order cell rule, the screen-derived values of
-// start-up and the 16-bit range every stored value must fit.
+// The board's geometry: a cell's place in twips, the screen-derived values of start-up and
+// the best-times path.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "rules/game_state.h"
 
 namespace rules {
 
@@ -13,25 +11,6 @@ struct Cell {
     int16_t x;
     int16_t y;
 };
-
-// The cell after (x, y) in reading order: the next one to the right, or the first of the
-// next row when a tile there would end beyond the window's outer width (twips).
-Cell nextCell(Cell cell, int16_t tileWidth, int16_t tileHeight, double windowWidth);
-
-// Lays out the home cells 0 to TileCount for a window of the given width; the last one is
-// the blank's. `eachTile` runs for every tile k with cell k before cell k + 1 is computed.
-template <typename EachTile>
-void layOutHomeCells(GameState& state, double windowWidth, EachTile eachTile) {
-    state.HomeX[0] = 0;
-    state.HomeY[0] = 0;
-    for (int k = 0; k < state.TileCount; ++k) {
-        eachTile(k);
-        const Cell next = nextCell({state.HomeX[k], state.HomeY[k]}, state.TileWidth,
-                                   state.TileHeight, windowWidth);
-        state.HomeX[k + 1] = next.x;
-        state.HomeY[k + 1] = next.y;
-    }
-}
 
 // Twips per pixel, rounded to a whole number (ties to even). Kept within 1 to 69, the
 // range in which every layout value (the window is 470 pixels high) fits in 16 bits.
@@ -47,8 +26,5 @@ int16_t mainWindowLeft(double screenWidthTwips, double twipsPerPixelX);
 // data folder either, there is no best-times file (an empty path).
 std::string bestTimesPath(const std::string& executablePath, bool executableFolderWritable,
                           const std::string& dataFolder);
-
-// A wide value as a 16-bit one, saturated at the ends of the range.
-int16_t saturate16(long value);
 
 }  // namespace rules

@@ -1,31 +1,9 @@
-// The rules of a tile click: which tiles may slide into the blank, and when the board is
-// solved.
+// The rules of a move worked on cells: the tile an arrow key slides.
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <span>
 
 namespace rules {
-
-// Whether the tile at (left, top) sits right beside the blank at (blankX, blankY): one of
-// its edges meets one of the blank's, and it shares the blank's row or column.
-bool touchesBlank(double left, double top, int16_t blankX, int16_t blankY, int16_t tileWidth,
-                  int16_t tileHeight);
-
-struct TilePosition {
-    double left;
-    double top;
-};
-
-// Whether every tile stands on its home cell, tiles[k] being tile k's position and the cells
-// running in reading order within a window of the given outer width (twips).
-bool isSolved(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t tileHeight,
-              double windowWidth);
-
-// How many of the tiles stand on their home cells, in the same order as isSolved reads them.
-int tilesHome(std::span<const TilePosition> tiles, int16_t tileWidth, int16_t tileHeight,
-              double windowWidth);
 
 // The arrow keys, named by the way the tile they move goes.
 enum class SlideKey { Left, Right, Up, Down };

@@ -41,27 +41,4 @@ int startIndex(float draw, bool fourByFour) {
     return d % 2 == 0 ? d - 1 : d;
 }
 
-namespace {
-
-template <size_t N>
-void handOut(GameState& state, const std::array<PixelCell, N>& table, int start, TwipsScale twips) {
-    for (size_t k = 0; k < N; ++k) {
-        const size_t t = (static_cast<size_t>(start) + k) % N;
-        state.StartX[t] = static_cast<int16_t>(table[k].x * twips.x);
-        state.StartY[t] = static_cast<int16_t>(table[k].y * twips.y);
-    }
-}
-
-}  // namespace
-
-void fillStartCells(GameState& state, int start, TwipsScale twips) {
-    const bool fourByFour = isFourByFour(state, twips.x);
-    TILEWARP_CHECK(start >= 0 && start < (fourByFour ? kTilesFourByFour : kTilesFiveByFive));
-    if (fourByFour) {
-        handOut(state, kStartTable4x4, start, twips);
-    } else {
-        handOut(state, kStartTable5x5, start, twips);
-    }
-}
-
 }  // namespace rules

@@ -22,8 +22,4 @@ extern const std::array<PixelCell, kTilesFiveByFive> kStartTable5x5;
 // from 1 to 23 on the 5 x 5 board.
 int startIndex(float draw, bool fourByFour);
 
-// Fills StartX and StartY of tiles 0 to N - 1 from the table of the board's size, beginning
-// with entry 0 at tile `start`, in twips of the given scale. Nothing else is changed.
-void fillStartCells(GameState& state, int start, TwipsScale twips);
-
 }  // namespace rules

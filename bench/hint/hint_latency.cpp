@@ -38,7 +38,7 @@ double hintMs(GameFixture& game) {
     game.form->hintAction().trigger();
     const bool shown = QTest::qWaitFor(
         [&] {
-            for (int k = 0; k < game.state.TileCount; ++k)
+            for (int k = 0; k < game.form->board().tileCount(); ++k)
                 if (game.form->tile(k).shownInverted()) return true;
             return false;
         },

@@ -1,8 +1,9 @@
-// The board value against the rules in twips that the main window applies to its tiles'
-// places: over every arrangement of random games, on both sizes and at each twips scale, the
-// value gives the same answers (may a tile slide, where it goes, is the board solved, how
-// many tiles are home, which tile a key slides, the solver's arrangement, the cell a screen
-// reader names) and places every tile where the window puts it.
+// The board value against the rules in twips that the main window applied to its tiles'
+// places before it held a board (old_position_model.h): over every arrangement of random
+// games, on both sizes and at each twips scale, the value gives the same answers (may a tile
+// slide, where it goes, is the board solved, how many tiles are home, which tile a key slides,
+// the solver's arrangement, the cell a screen reader names) and places every tile where the
+// window put it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,13 +15,14 @@
 #include <vector>
 
 #include "board/main_window_layout.h"
+#include "old_position_model.h"
 #include "rules/board.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/moves.h"
-#include "rules/scramble.h"
 
 using namespace rules;
+using namespace old_position_model;
 
 namespace {
 
@@ -28,7 +30,7 @@ constexpr double kWindowPixels = board::layout::kOuterWidthPixels;
 constexpr BoardSize kSizes[] = {BoardSize::FourByFour, BoardSize::FiveByFive};
 constexpr SlideKey kKeys[] = {SlideKey::Left, SlideKey::Right, SlideKey::Up, SlideKey::Down};
 
-// The board as the main window keeps it: each tile's place in twips, and the blank's cell in
+// The board as the main window kept it: each tile's place in twips, and the blank's cell in
 // the home slot after the tiles'. Each member works as the window's code of the same name.
 class PlacedBoard {
 public:
@@ -114,7 +116,7 @@ private:
         return std::span(places_).first(static_cast<size_t>(state_.TileCount));
     }
 
-    GameState state_;
+    PositionState state_;
     std::array<TilePosition, kMostTiles> places_{};
     double windowWidth_;
 };

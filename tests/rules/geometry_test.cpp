@@ -1,71 +1,13 @@
-// The board's geometry: home cells, the screen-derived values and the best-times path.
+// The board's geometry: the screen-derived values and the best-times path.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "rules/game_state.h"
 #include "rules/geometry.h"
 
 using namespace rules;
 
 namespace {
-
-struct LayoutCase {
-    int twipsPerPixel;
-    int tilePixels;
-    int tileCount;
-    std::vector<int> edges;  // the cells' left (and top) edges of one row, in twips
-};
-
-void PrintTo(const LayoutCase& c, std::ostream* os) {
-    *os << c.tileCount << " tiles at " << c.twipsPerPixel << " twips per pixel";
-}
-
-class HomeLayout : public ::testing::TestWithParam<LayoutCase> {};
-
-TEST_P(HomeLayout, LaysTheCellsOutInReadingOrderWithTheBlankBottomRight) {
-    const LayoutCase c = GetParam();
-    GameState state;
-    state.TileWidth = state.TileHeight = static_cast<int16_t>(c.tilePixels * c.twipsPerPixel);
-    state.TileCount = static_cast<int16_t>(c.tileCount);
-    state.HomeX.fill(-1);
-    state.HomeY.fill(-1);
-    std::vector<int> visited;
-    layOutHomeCells(state, 406.0 * c.twipsPerPixel, [&](int k) { visited.push_back(k); });
-
-    const int n = static_cast<int>(c.edges.size());
-    for (int k = 0; k <= c.tileCount; ++k) {
-        EXPECT_EQ(state.HomeX[k], c.edges[k % n]) << "cell " << k;
-        EXPECT_EQ(state.HomeY[k], c.edges[k / n]) << "cell " << k;
-    }
-    EXPECT_EQ(visited.size(), static_cast<size_t>(c.tileCount));
-    EXPECT_EQ(state.HomeX[25], -1) << "slot 25 is never touched";
-    if (c.tileCount == 15) {
-        EXPECT_EQ(state.HomeX[16], -1);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(BothBoardsAtBothDensities, HomeLayout,
-                         ::testing::Values(LayoutCase{15, 100, 15, {0, 1500, 3000, 4500}},
-                                           LayoutCase{15, 80, 24, {0, 1200, 2400, 3600, 4800}},
-                                           LayoutCase{12, 100, 15, {0, 1200, 2400, 3600}},
-                                           LayoutCase{12, 80, 24, {0, 960, 1920, 2880, 3840}}),
-                         [](const auto& test) {
-                             return std::to_string(test.param.tileCount) + "_tiles_at_" +
-                                    std::to_string(test.param.twipsPerPixel);
-                         });
-
-TEST(NextCell, KeepsACellThatEndsExactlyAtTheWindowEdgeInTheRow) {
-    EXPECT_EQ(nextCell({0, 0}, 100, 100, 200).x, 100);
-    EXPECT_EQ(nextCell({100, 0}, 100, 100, 200).x, 0);
-    EXPECT_EQ(nextCell({100, 0}, 100, 100, 200).y, 100);
-}
-
-TEST(NextCell, SaturatesInsteadOfWrappingPastSixteenBits) {
-    const Cell next = nextCell({32000, 32000}, 8000, 8000, 1e9);
-    EXPECT_EQ(next.x, 32767);
-    EXPECT_EQ(next.y, 32000);
-}
 
 TEST(TwipsPerPixel, RoundsToEvenAndStaysWhereTheLayoutFitsSixteenBits) {
     const std::vector<std::pair<double, int>> cases{{15.0, 15}, {12.0, 12}, {14.4, 14}, {14.5, 14},

@@ -5,26 +5,20 @@
 #include <set>
 #include <vector>
 
-#include "rules/game_state.h"
+#include "rules/board.h"
 #include "rules/scramble.h"
 
 using namespace rules;
 
 namespace {
 
-GameState boardOf(int n, int twipsPerPixel = 15) {
-    GameState state;
-    const int pixels = n == 4 ? 100 : 80;
-    state.TileWidth = state.TileHeight = static_cast<int16_t>(pixels * twipsPerPixel);
-    state.TileCount = static_cast<int16_t>(n * n - 1);
-    return state;
-}
-
 // The cell index (row * n + column) each tile starts on.
-std::vector<int> startCells(const GameState& state, int n) {
+std::vector<int> startCells(const Board& board) {
     std::vector<int> cells;
-    for (int t = 0; t < state.TileCount; ++t)
-        cells.push_back(state.StartY[t] / state.TileHeight * n + state.StartX[t] / state.TileWidth);
+    for (int t = 0; t < board.tileCount(); ++t) {
+        const BoardCell cell = board.cellOf(t);
+        cells.push_back(cell.row * board.side() + cell.column);
+    }
     return cells;
 }
 
@@ -52,11 +46,9 @@ class EveryStartArrangement : public ::testing::TestWithParam<BoardCase> {};
 TEST_P(EveryStartArrangement, IsSolvableAndLeavesOnlyTheBottomRightCellFree) {
     const BoardCase c = GetParam();
     for (int start : c.startIndices) {
-        GameState state = boardOf(c.n);
-        state.StartX.fill(-1);
-        state.StartY.fill(-1);
-        fillStartCells(state, start, {15, 15});
-        const std::vector<int> cells = startCells(state, c.n);
+        const Board board =
+            Board::atStart(c.n == 4 ? BoardSize::FourByFour : BoardSize::FiveByFive, start);
+        const std::vector<int> cells = startCells(board);
         const std::set<int> distinct(cells.begin(), cells.end());
         EXPECT_EQ(distinct.size(), cells.size()) << "start " << start;
         EXPECT_EQ(distinct.count(c.n * c.n - 1), 0u) << "start " << start;
@@ -64,7 +56,7 @@ TEST_P(EveryStartArrangement, IsSolvableAndLeavesOnlyTheBottomRightCellFree) {
         int home = 0;
         for (size_t t = 0; t < cells.size(); ++t) home += cells[t] == static_cast<int>(t);
         EXPECT_LE(home, c.mostTilesHome) << "start " << start;
-        EXPECT_EQ(state.StartX[state.TileCount], -1) << "slots past the tiles stay untouched";
+        EXPECT_EQ(board.blankCell(), (BoardCell{c.n - 1, c.n - 1})) << "start " << start;
     }
 }
 
@@ -97,34 +89,23 @@ TEST(StartIndex, MapsTheDrawsOfBothBoards) {
     EXPECT_EQ(startIndex(0.99999994f, false), 23);
 }
 
-TEST(FillStartCells, HandsEntryZeroToTheStartTile) {
-    GameState four = boardOf(4);
-    fillStartCells(four, 0, {15, 15});
-    EXPECT_EQ(four.StartX[0], 1500);
-    EXPECT_EQ(four.StartY[0], 3000);
-    EXPECT_EQ(four.StartX[1], 0);
-    EXPECT_EQ(four.StartY[1], 1500);
-    EXPECT_EQ(four.StartX[14], 0);
-    EXPECT_EQ(four.StartY[14], 3000);
+TEST(StartArrangement, HandsEntryZeroToTheStartTile) {
+    const Board four = Board::atStart(BoardSize::FourByFour, 0);
+    EXPECT_EQ(four.cellOf(0), (BoardCell{1, 2}));  // entry 0, (100, 200)
+    EXPECT_EQ(four.cellOf(1), (BoardCell{0, 1}));
+    EXPECT_EQ(four.cellOf(14), (BoardCell{0, 2}));
 
-    fillStartCells(four, 1, {15, 15});
-    EXPECT_EQ(four.StartX[1], 1500);  // entry 0, (100, 200)
-    EXPECT_EQ(four.StartY[1], 3000);
-    EXPECT_EQ(four.StartX[0], 0);  // entry 14, (0, 200)
-    EXPECT_EQ(four.StartY[0], 3000);
+    const Board fourFromOne = Board::atStart(BoardSize::FourByFour, 1);
+    EXPECT_EQ(fourFromOne.cellOf(1), (BoardCell{1, 2}));  // entry 0, (100, 200)
+    EXPECT_EQ(fourFromOne.cellOf(0), (BoardCell{0, 2}));  // entry 14, (0, 200)
 
-    GameState five = boardOf(5, 12);
-    fillStartCells(five, 1, {12, 12});
-    EXPECT_EQ(five.StartX[1], 80 * 12);  // entry 0, (80, 160)
-    EXPECT_EQ(five.StartY[1], 160 * 12);
-    EXPECT_EQ(five.StartX[0], 320 * 12);  // entry 23, (320, 0)
-    EXPECT_EQ(five.StartY[0], 0);
+    const Board five = Board::atStart(BoardSize::FiveByFive, 1);
+    EXPECT_EQ(five.cellOf(1), (BoardCell{1, 2}));  // entry 0, (80, 160)
+    EXPECT_EQ(five.cellOf(0), (BoardCell{4, 0}));  // entry 23, (320, 0)
 }
 
-TEST(FillStartCells, StartNineOnTheSmallBoardLeavesTilesTwoEightAndNineHome) {
-    GameState state = boardOf(4);
-    fillStartCells(state, 9, {15, 15});
-    const std::vector<int> cells = startCells(state, 4);
+TEST(StartArrangement, StartNineOnTheSmallBoardLeavesTilesTwoEightAndNineHome) {
+    const std::vector<int> cells = startCells(Board::atStart(BoardSize::FourByFour, 9));
     std::vector<int> home;
     for (int t = 0; t < 15; ++t)
         if (cells[static_cast<size_t>(t)] == t) home.push_back(t);

@@ -48,10 +48,12 @@ float drawForStartIndex(int start, bool fourByFour);
 
 class RecordingSound : public platform::SoundService {
 public:
-    void playAndWait(const std::string& bareName) override {
-        played.push_back(bareName);
-        if (whilePlaying) whilePlaying(bareName);
+    void playAndWait(rules::Sound sound) override {
+        const std::string file = rules::soundFileOf(sound);
+        played.push_back(file);
+        if (whilePlaying) whilePlaying(file);
     }
+    // The files of the sounds played, in order: "slide.wav", "tada.wav".
     std::vector<std::string> played;
     // Runs while a sound "plays", e.g. to check what the player sees meanwhile.
     std::function<void(const std::string&)> whilePlaying;

@@ -10,7 +10,6 @@
 #include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
 #include "platform/twips.h"
-#include "rules/game_state.h"
 #include "support/solver.h"
 
 namespace testing_support {
@@ -37,11 +36,11 @@ void GameFixture::start(int startIndex) {
     form->showModeless();
 }
 
-void GameFixture::newBitmap(int16_t bitmapKind, bool fourByFour, int startIndex) {
+void GameFixture::newBitmap(rules::Face face, bool fourByFour, int startIndex) {
     random.draws.push_back(drawForStartIndex(startIndex, fourByFour));
     confirmNextNotice();
     driver.onShow<dialogs::NewBitmapDialog>([=](dialogs::NewBitmapDialog& dialog) {
-        clickWidget(dialog.faceOption(bitmapKind));
+        clickWidget(dialog.faceOption(face));
         clickWidget(dialog.sizeOption(fourByFour));
         clickWidget(dialog.okButton());
     });
@@ -61,25 +60,30 @@ void GameFixture::moveBlankTo(int column, int row) {
 }
 
 int GameFixture::tileAt(int column, int row) {
-    for (int k = 0; k < state.TileCount; ++k) {
+    const rules::TwipsSize size = tileSize();
+    for (int k = 0; k < form->board().tileCount(); ++k) {
         const platform::PictureBox& tile = form->tile(k);
-        if (tile.left() == column * state.TileWidth && tile.top() == row * state.TileHeight)
-            return k;
+        if (tile.left() == column * size.width && tile.top() == row * size.height) return k;
     }
     return -1;
+}
+
+rules::TwipsSize GameFixture::tileSize() {
+    return rules::tileSizeTwips(form->board().size(),
+                                {platform::twipsPerPixelX(), platform::twipsPerPixelY()});
 }
 
 void GameFixture::click(int k) { clickWidget(form->tile(k)); }
 
 std::vector<int> GameFixture::cells() {
-    const int n = rules::isFourByFour(state, platform::twipsPerPixelX()) ? 4 : 5;
+    const int n = form->board().side();
     std::vector<int> board(static_cast<size_t>(n * n));
     for (int i = 0; i < n * n; ++i) board[static_cast<size_t>(i)] = tileAt(i % n, i / n);
     return board;
 }
 
 void GameFixture::solve() {
-    const int n = rules::isFourByFour(state, platform::twipsPerPixelX()) ? 4 : 5;
+    const int n = form->board().side();
     for (int k : solvingClicks(cells(), n)) click(k);
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "board/main_window.h"
+#include "rules/board.h"
+#include "rules/face.h"
 #include "support/fakes.h"
 #include "support/modal_driver.h"
 #include "support/scratch.h"
@@ -28,10 +30,12 @@ struct GameFixture {
 
     // New Bitmap with the face and size chosen and confirmed; the new game starts from
     // `startIndex`, its notice confirmed.
-    void newBitmap(int16_t bitmapKind, bool fourByFour, int startIndex = 0);
+    void newBitmap(rules::Face face, bool fourByFour, int startIndex = 0);
 
-    // The tile that stands on cell (column, row), or -1 for the blank.
+    // The tile whose control stands on cell (column, row), or -1 for the blank.
     int tileAt(int column, int row);
+    // A tile's width and height in twips on the board in play.
+    rules::TwipsSize tileSize();
     // Clicks tile k as a player does.
     void click(int k);
     // The board as it stands: cells[row * n + column] is a tile index or -1.

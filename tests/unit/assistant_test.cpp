@@ -32,7 +32,7 @@ constexpr int kAnswerMs = 20000;  // generous: the sanitizer build searches slow
 
 // The tile shown inverted, or -1 once no tile is.
 int invertedTile(GameFixture& game) {
-    for (int k = 0; k < game.state.TileCount; ++k)
+    for (int k = 0; k < game.form->board().tileCount(); ++k)
         if (game.form->tile(k).shownInverted()) return k;
     return -1;
 }
@@ -48,8 +48,9 @@ int hintedTile(GameFixture& game) {
 bool besideTheBlank(GameFixture& game, int tile) {
     const auto& box = game.form->tile(tile);
     const auto [column, row] = game.blankCell();
-    const double dx = std::abs(box.left() - column * game.state.TileWidth) / game.state.TileWidth;
-    const double dy = std::abs(box.top() - row * game.state.TileHeight) / game.state.TileHeight;
+    const rules::TwipsSize size = game.tileSize();
+    const double dx = std::abs(box.left() - column * size.width) / size.width;
+    const double dy = std::abs(box.top() - row * size.height) / size.height;
     return dx + dy == 1;
 }
 
@@ -62,7 +63,7 @@ bool solved(GameFixture& game) {
 
 // Plays all but the last `left` moves of a solution, so that few remain.
 void bringNearHome(GameFixture& game, size_t left) {
-    const int n = game.state.TileCount == 15 ? 4 : 5;
+    const int n = game.form->board().side();
     std::vector<int> clicks = testing_support::solvingClicks(game.cells(), n);
     ASSERT_GT(clicks.size(), left);
     clicks.resize(clicks.size() - left);
@@ -152,7 +153,7 @@ TEST(Solve, StopsAtOnceWhenThePlayerClicksPressesAnArrowOrStartsANewGame) {
              game.confirmNextNotice();
              clickWidget(game.form->resetButton());
          }},
-        {"New Bitmap", [](GameFixture& game) { game.newBitmap(rules::kLetters, true, 3); }},
+        {"New Bitmap", [](GameFixture& game) { game.newBitmap(rules::Face::Letters, true, 3); }},
     };
     for (const Interruption& interruption : interruptions) {
         SCOPED_TRACE(interruption.name);

@@ -155,7 +155,7 @@ struct ChainGame {
     }
 
     // Chooses the face through New Bitmap, keeping the 4 x 4 board and the quick start.
-    void chooseFace(int16_t face) {
+    void chooseFace(rules::Face face) {
         game.random.draws.push_back(testing_support::drawForStartIndex(kQuickStart, true));
         game.confirmNextNotice();
         game.driver.onShow<dialogs::NewBitmapDialog>([face](dialogs::NewBitmapDialog& dialog) {
@@ -492,7 +492,7 @@ TEST(BestTimesChain, AFaceQualifiesAgainstItsOwnTableAlone) {
         SCOPED_TRACE(c.label);
         ChainGame chain(std::string("own-table-") + c.label);
         chain.start(c.bestTimes);
-        chain.chooseFace(rules::kLetters);
+        chain.chooseFace(rules::Face::Letters);
         ASSERT_EQ(chain.game.state.BitmapName, "Letters");
         chain.answerName("");
         chain.solveWithClock(" 0", " 50");
@@ -566,12 +566,12 @@ TEST(BestTimesChain, FourByFourAndFiveByFiveGamesOfOneFaceShareItsTable) {
     chain.game.random.draws.push_back(testing_support::drawForStartIndex(15, false));
     chain.game.confirmNextNotice();
     chain.game.driver.onShow<dialogs::NewBitmapDialog>([](dialogs::NewBitmapDialog& dialog) {
-        clickWidget(dialog.faceOption(rules::kNumbers));
+        clickWidget(dialog.faceOption(rules::Face::Numbers));
         clickWidget(dialog.sizeOption(false));
         clickWidget(dialog.okButton());
     });
     clickWidget(chain.game.form->newBitmapButton());
-    ASSERT_EQ(chain.game.state.TileCount, 24);
+    ASSERT_EQ(chain.game.form->board().tileCount(), 24);
     chain.answerName("Five");
     TableSeen second;
     chain.readTable(second);

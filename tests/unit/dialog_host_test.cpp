@@ -1,11 +1,13 @@
 // The small windows against a fake of what they see of the main window: they place
-// themselves by the host, report through its state, clear its tiles, and leave a game that
+// themselves by the host, return what the player chose, clear its tiles, and leave a game that
 // may not enter the top five out of it.
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <optional>
+#include <tuple>
 
 #include "board/main_window_layout.h"
 #include "dialogs/dialog_host.h"
@@ -39,25 +41,53 @@ public:
     bool topFive = true;
 };
 
-TEST(DialogHost, NewBitmapPlacesItselfByTheHostAndReportsThroughItsState) {
+// The parts of the shared state, to check that a dialog left them as they were.
+auto sharedState(const rules::GameState& s) {
+    return std::tie(s.IniFile, s.NoBestTimesFileTold, s.ClockRunning, s.BitmapName, s.MainLeft,
+                    s.PlayerName);
+}
+
+TEST(DialogHost, NewBitmapPlacesItselfByTheHostAndReturnsTheChoiceOfOk) {
     FakeHost host;
-    host.state_.TileWidth = host.state_.TileHeight = 1500;
+    host.state_.BitmapName = "Numbers";
+    host.state_.ClockRunning = true;
+    const rules::GameState before = host.state_;
     testing_support::ModalDriver driver;
     QRect placed;
     driver.onShow<dialogs::NewBitmapDialog>([&placed](dialogs::NewBitmapDialog& dialog) {
         placed = dialog.frameGeometry();
-        clickWidget(dialog.faceOption(rules::kSanta));
+        clickWidget(dialog.faceOption(rules::Face::Santa));
         clickWidget(dialog.sizeOption(false));
         clickWidget(dialog.okButton());
     });
-    dialogs::showNewBitmapDialog(host);
+    const std::optional<rules::BitmapChoice> choice =
+        dialogs::showNewBitmapDialog(host, {rules::Face::Numbers, rules::BoardSize::FourByFour});
     EXPECT_EQ(placed,
               QRect(100, dialogs::new_bitmap_layout::kTopPixels, board::layout::kOuterWidthPixels,
                     dialogs::new_bitmap_layout::kOuterHeightPixels));
-    EXPECT_EQ(host.state_.NewBitmapOk, 1);
-    EXPECT_EQ(host.state_.BitmapKind, rules::kSanta);
-    EXPECT_EQ(host.state_.TileWidth, 80 * platform::twipsPerPixelX());
+    EXPECT_EQ(choice, (rules::BitmapChoice{rules::Face::Santa, rules::BoardSize::FiveByFive}));
     EXPECT_EQ(host.clears, 1);
+    EXPECT_TRUE(sharedState(host.state_) == sharedState(before));
+}
+
+TEST(DialogHost, NewBitmapClosedWithoutOkReturnsNothingAndClearsNoTile) {
+    for (const bool byTheWindowManager : {false, true}) {
+        SCOPED_TRACE(byTheWindowManager ? "closed" : "cancelled");
+        FakeHost host;
+        testing_support::ModalDriver driver;
+        driver.onShow<dialogs::NewBitmapDialog>([&](dialogs::NewBitmapDialog& dialog) {
+            clickWidget(dialog.faceOption(rules::Face::Bolts));
+            if (byTheWindowManager) {
+                dialog.close();
+            } else {
+                clickWidget(dialog.cancelButton());
+            }
+        });
+        const std::optional<rules::BitmapChoice> choice = dialogs::showNewBitmapDialog(
+            host, {rules::Face::Letters, rules::BoardSize::FiveByFive});
+        EXPECT_EQ(choice, std::nullopt);
+        EXPECT_EQ(host.clears, 0);
+    }
 }
 
 TEST(DialogHost, TheCongratulationsBarAsksNoNameWhenTheGameMayNotEnterTheTopFive) {

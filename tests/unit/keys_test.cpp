@@ -55,7 +55,7 @@ TEST_P(ArrowKey, SlidesTheTileOnTheOppositeSideOfTheBlankAsAClickDoes) {
     const KeyCase c = GetParam();
     GameFixture game;
     startActive(game, 0);
-    if (!c.fourByFour) game.newBitmap(rules::kNumbers, false);
+    if (!c.fourByFour) game.newBitmap(rules::Face::Numbers, false);
     game.moveBlankTo(c.blank.column, c.blank.row);
     game.state.ClockRunning = false;
     game.sound.played.clear();

@@ -29,19 +29,27 @@ namespace {
 constexpr QRgb kHighlight = 0xFFC0C0C0;  // light grey (192, 192, 192)
 
 struct FaceAndSize {
-    int16_t kind;
+    rules::Face kind;
     bool fourByFour;
 };
 
-std::string faceName(int16_t kind) { return rules::bitmapNameOf(kind); }
+rules::BoardSize boardSize(bool fourByFour) {
+    return fourByFour ? rules::BoardSize::FourByFour : rules::BoardSize::FiveByFive;
+}
+rules::BitmapChoice bitmapChoice(FaceAndSize c) { return {c.kind, boardSize(c.fourByFour)}; }
+
+constexpr rules::Face kFaces[] = {rules::Face::Numbers, rules::Face::Letters, rules::Face::Bolts,
+                                  rules::Face::Santa};
+
+std::string nameOf(rules::Face kind) { return rules::faceName(kind); }
 std::string sizeName(bool fourByFour) { return fourByFour ? "4x4" : "5x5"; }
-std::string caseName(FaceAndSize c) { return faceName(c.kind) + "_" + sizeName(c.fourByFour); }
+std::string caseName(FaceAndSize c) { return nameOf(c.kind) + "_" + sizeName(c.fourByFour); }
 void PrintTo(FaceAndSize c, std::ostream* out) { *out << caseName(c); }
 
 const std::vector<FaceAndSize> kAllFacesAndSizes = {
-    {rules::kNumbers, true}, {rules::kLetters, true},  {rules::kBolts, true},
-    {rules::kSanta, true},   {rules::kNumbers, false}, {rules::kLetters, false},
-    {rules::kBolts, false},  {rules::kSanta, false}};
+    {rules::Face::Numbers, true}, {rules::Face::Letters, true},  {rules::Face::Bolts, true},
+    {rules::Face::Santa, true},   {rules::Face::Numbers, false}, {rules::Face::Letters, false},
+    {rules::Face::Bolts, false},  {rules::Face::Santa, false}};
 
 void choose(NewBitmapDialog& dialog, FaceAndSize choice) {
     clickWidget(dialog.faceOption(choice.kind));
@@ -108,12 +116,11 @@ TEST_P(NewBitmapChoice, OpensWithTheFaceAndSizeInUseSelected) {
     const FaceAndSize inUse = GetParam();
     GameFixture game;
     game.start();
-    game.state.BitmapKind = inUse.kind;
-    game.state.TileWidth = static_cast<int16_t>((inUse.fourByFour ? 100 : 80) * 15);
+    if (inUse.kind != rules::Face::Numbers || !inUse.fourByFour) newBitmapWithOk(game, inUse);
     std::vector<bool> faces;
     std::vector<bool> sizes;
     runNewBitmap(game, [&](NewBitmapDialog& dialog) {
-        for (int16_t k = 0; k < 4; ++k) faces.push_back(dialog.faceOption(k).isChecked());
+        for (rules::Face face : kFaces) faces.push_back(dialog.faceOption(face).isChecked());
         for (bool four : {true, false}) sizes.push_back(dialog.sizeOption(four).isChecked());
         clickWidget(dialog.cancelButton());
     });
@@ -123,34 +130,34 @@ TEST_P(NewBitmapChoice, OpensWithTheFaceAndSizeInUseSelected) {
     EXPECT_EQ(sizes, (std::vector<bool>{inUse.fourByFour, !inUse.fourByFour}));
 }
 
-TEST_P(NewBitmapChoice, OkStoresTheChoiceAndClearsEveryTile) {
+TEST_P(NewBitmapChoice, OkReturnsTheChoiceAndClearsEveryTile) {
     const FaceAndSize choice = GetParam();
     GameFixture game(1024, 12);
     game.start();
     const int loaded = game.form->loadedTiles();
     for (int i = 0; i < loaded; ++i)
         game.form->tile(i).line(0, 0, 600, 600, platform::rgb(255, 0, 0));
-    const int16_t tileCount = game.state.TileCount;
+    const rules::Board board = game.form->board();
     const std::string name = game.state.BitmapName;
     game.driver.onShow<NewBitmapDialog>([choice](NewBitmapDialog& dialog) {
         choose(dialog, choice);
         clickWidget(dialog.okButton());
     });
+    std::optional<rules::BitmapChoice> returned;
     {
-        NewBitmapDialog dialog(*game.form);
+        NewBitmapDialog dialog(*game.form, game.form->bitmapInPlay());
         dialog.showModal();
+        returned = dialog.choice();
     }
-    const int pixels = choice.fourByFour ? 100 : 80;
-    EXPECT_EQ(game.state.NewBitmapOk, 1);
-    EXPECT_EQ(game.state.BitmapKind, choice.kind);
-    EXPECT_EQ(game.state.TileWidth, pixels * 12);
-    EXPECT_EQ(game.state.TileHeight, pixels * 12);
+    EXPECT_EQ(returned, bitmapChoice(choice));
     const QRgb backColour = platform::toQColor(game.form->tile(0).backColour()).rgb();
     ASSERT_EQ(game.form->loadedTiles(), loaded);
     for (int i = 0; i < loaded; ++i)
         EXPECT_TRUE(isWholly(game.form->tile(i).keptDrawing(), backColour)) << "tile " << i;
-    EXPECT_EQ(game.state.TileCount, tileCount) << "the command derives the board, not the dialog";
+    EXPECT_TRUE(game.form->board() == board) << "the command applies the choice, not the dialog";
     EXPECT_EQ(game.state.BitmapName, name);
+    EXPECT_EQ(game.form->bitmapInPlay(),
+              (rules::BitmapChoice{rules::Face::Numbers, rules::BoardSize::FourByFour}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, NewBitmapChoice, ::testing::ValuesIn(kAllFacesAndSizes),
@@ -159,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, NewBitmapChoice, ::testing::ValuesIn(kAllFaces
 TEST(NewBitmapDialog, HasTheCaptionsFontsAndNoSelectionAsDesigned) {
     GameFixture game;
     game.start();
-    NewBitmapDialog dialog(*game.form);
+    NewBitmapDialog dialog(*game.form, game.form->bitmapInPlay());
     EXPECT_EQ(dialog.windowTitle(), "New Bitmap");
     EXPECT_EQ(dialog.bitmapFrame().title(), "Bitmap");
     EXPECT_EQ(dialog.sizeFrame().title(), "Puzzle Size");
@@ -170,10 +177,10 @@ TEST(NewBitmapDialog, HasTheCaptionsFontsAndNoSelectionAsDesigned) {
         EXPECT_EQ(frame->focusPolicy(), Qt::NoFocus);
     }
     const std::vector<std::pair<QRadioButton*, QString>> options = {
-        {&dialog.faceOption(rules::kNumbers), "Numbers"},
-        {&dialog.faceOption(rules::kLetters), "Letters"},
-        {&dialog.faceOption(rules::kBolts), "Bolts"},
-        {&dialog.faceOption(rules::kSanta), "Santa"},
+        {&dialog.faceOption(rules::Face::Numbers), "Numbers"},
+        {&dialog.faceOption(rules::Face::Letters), "Letters"},
+        {&dialog.faceOption(rules::Face::Bolts), "Bolts"},
+        {&dialog.faceOption(rules::Face::Santa), "Santa"},
         {&dialog.sizeOption(true), "4 x 4"},
         {&dialog.sizeOption(false), "5 x 5"}};
     for (auto [option, caption] : options) {
@@ -187,10 +194,10 @@ TEST(NewBitmapDialog, EveryCaptionFitsItsControlAndEveryControlTheWindow) {
     GameFixture game;
     game.start();
     runNewBitmap(game, [&](NewBitmapDialog& dialog) {
-        QWidget* controls[] = {&dialog.faceOption(rules::kNumbers),
-                               &dialog.faceOption(rules::kLetters),
-                               &dialog.faceOption(rules::kBolts),
-                               &dialog.faceOption(rules::kSanta),
+        QWidget* controls[] = {&dialog.faceOption(rules::Face::Numbers),
+                               &dialog.faceOption(rules::Face::Letters),
+                               &dialog.faceOption(rules::Face::Bolts),
+                               &dialog.faceOption(rules::Face::Santa),
                                &dialog.sizeOption(true),
                                &dialog.sizeOption(false),
                                &dialog.okButton(),
@@ -249,8 +256,7 @@ TEST_P(NewBitmapDialogTabs, OpenWithTheFocusOnCancelAndTabInTheDesignedOrder) {
     const TabCase c = GetParam();
     GameFixture game;
     game.start();
-    game.state.BitmapKind = c.inUse.kind;
-    game.state.TileWidth = static_cast<int16_t>((c.inUse.fourByFour ? 100 : 80) * 15);
+    if (c.inUse.kind != rules::Face::Numbers || !c.inUse.fourByFour) newBitmapWithOk(game, c.inUse);
     std::vector<QWidget*> focusOrder;
     std::vector<QWidget*> expected;
     runNewBitmap(game, [&](NewBitmapDialog& dialog) {
@@ -274,11 +280,12 @@ TEST_P(NewBitmapDialogTabs, OpenWithTheFocusOnCancelAndTabInTheDesignedOrder) {
     EXPECT_EQ(focusOrder, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, NewBitmapDialogTabs,
-                         ::testing::Values(TabCase{"numbers_4x4", {rules::kNumbers, true}, false},
-                                           TabCase{"bolts_5x5", {rules::kBolts, false}, false},
-                                           TabCase{"santa_4x4", {rules::kSanta, true}, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Selections, NewBitmapDialogTabs,
+    ::testing::Values(TabCase{"numbers_4x4", {rules::Face::Numbers, true}, false},
+                      TabCase{"bolts_5x5", {rules::Face::Bolts, false}, false},
+                      TabCase{"santa_4x4", {rules::Face::Santa, true}, true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NewBitmapDialog, EscapeDoesNothing) {
     GameFixture game;
@@ -364,23 +371,21 @@ TEST_P(NewBitmapEndWithoutOk, ChangesNothingAndShowsNoNotice) {
     const rules::Board boardBefore = game.form->board();
     const std::vector<TileSnapshot> tilesBefore = snapshotTiles(game);
     const std::string minutes = game.minutes();
-    // As an earlier New Bitmap confirmed with Ok leaves it: only Ok may end with 1.
-    game.state.NewBitmapOk = 1;
+    const rules::BitmapChoice inPlay = game.form->bitmapInPlay();
     game.driver.shown.clear();
     const Ending ending = GetParam().ending;
-    runNewBitmap(game, [ending](NewBitmapDialog& dialog) {
+    bool chose = true;
+    runNewBitmap(game, [ending, &chose](NewBitmapDialog& dialog) {
         // A changed selection, made without moving the focus away from Cancel.
-        dialog.faceOption(rules::kSanta).setChecked(true);
+        dialog.faceOption(rules::Face::Santa).setChecked(true);
         dialog.sizeOption(false).setChecked(true);
         endWithout(dialog, ending);
+        chose = dialog.choice().has_value();
     });
     EXPECT_EQ(game.driver.shown, std::vector<std::string>{"dialogs::NewBitmapDialog"});
-    EXPECT_EQ(game.state.NewBitmapOk, 0);
-    EXPECT_EQ(game.state.BitmapKind, before.BitmapKind);
+    EXPECT_FALSE(chose) << "the dialog returned a choice";
     EXPECT_EQ(game.state.BitmapName, before.BitmapName);
-    EXPECT_EQ(game.state.TileWidth, before.TileWidth);
-    EXPECT_EQ(game.state.TileHeight, before.TileHeight);
-    EXPECT_EQ(game.state.TileCount, before.TileCount);
+    EXPECT_EQ(game.form->bitmapInPlay(), inPlay);
     EXPECT_TRUE(game.form->board() == boardBefore);
     EXPECT_TRUE(game.state.ClockRunning) << "the clock goes on counting";
     EXPECT_EQ(game.minutes(), minutes);
@@ -425,7 +430,6 @@ TEST(NewBitmapCommand, OkWithoutAChangeRedrawsTheFacesAndStartsANewGame) {
     game.driver.shown.clear();
     runNewBitmap(game, [](NewBitmapDialog& dialog) { clickWidget(dialog.okButton()); });
 
-    EXPECT_EQ(game.state.NewBitmapOk, 1);
     EXPECT_EQ(game.driver.shown,
               (std::vector<std::string>{"dialogs::NewBitmapDialog", "dialogs::SolutionNotice"}));
     EXPECT_EQ(game.form->tile(3).keptDrawing(), dealtFace) << "tile 3 was not drawn again";
@@ -459,28 +463,29 @@ TEST_P(NewBitmapSize, MakesTheTilesInPlayOnTheirHomeCellsAndNoOthers) {
     const SizeChange change = GetParam();
     GameFixture game;
     game.start();
-    if (!change.fromFourByFour) newBitmapWithOk(game, {rules::kNumbers, false});
-    ASSERT_EQ(game.state.TileCount, change.fromFourByFour ? 15 : 24);
+    if (!change.fromFourByFour) newBitmapWithOk(game, {rules::Face::Numbers, false});
+    ASSERT_EQ(game.form->board().tileCount(), change.fromFourByFour ? 15 : 24);
 
     const int n = change.toFourByFour ? 4 : 5;
     const int cell = (change.toFourByFour ? 100 : 80) * 15;
     std::vector<int> visibleUnderNotice;
     std::vector<int> offHome;
-    newBitmapWithOk(game, {rules::kLetters, change.toFourByFour}, [&](dialogs::SolutionNotice&) {
-        for (int i = 0; i < game.form->loadedTiles(); ++i) {
-            platform::PictureBox& tile = game.form->tile(i);
-            if (!tile.isVisible()) continue;
-            visibleUnderNotice.push_back(i);
-            if (tile.left() != i % n * cell || tile.top() != i / n * cell ||
-                tile.boxWidth() != cell || tile.boxHeight() != cell)
-                offHome.push_back(i);
-        }
-    });
+    newBitmapWithOk(game, {rules::Face::Letters, change.toFourByFour},
+                    [&](dialogs::SolutionNotice&) {
+                        for (int i = 0; i < game.form->loadedTiles(); ++i) {
+                            platform::PictureBox& tile = game.form->tile(i);
+                            if (!tile.isVisible()) continue;
+                            visibleUnderNotice.push_back(i);
+                            if (tile.left() != i % n * cell || tile.top() != i / n * cell ||
+                                tile.boxWidth() != cell || tile.boxHeight() != cell)
+                                offHome.push_back(i);
+                        }
+                    });
     std::vector<int> inPlay(static_cast<size_t>(change.tilesInPlay));
     std::iota(inPlay.begin(), inPlay.end(), 0);
     EXPECT_EQ(visibleUnderNotice, inPlay);
     EXPECT_TRUE(offHome.empty()) << "tile " << offHome.front() << " is not on its home cell";
-    EXPECT_EQ(game.state.TileCount, change.tilesInPlay);
+    EXPECT_EQ(game.form->board().tileCount(), change.tilesInPlay);
     EXPECT_EQ(game.blankCell(), std::make_pair(n - 1, n - 1)) << "the blank's home";
     EXPECT_EQ(game.form->loadedTiles(), change.tilesInPlay);
 }
@@ -495,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, NewBitmapSize,
 // Text faces
 
 struct TextFaceCase {
-    int16_t kind;
+    rules::Face kind;
     bool fourByFour;
     int tileCount;
     int across;             // the tile's width divided by this: where the text starts across
@@ -504,12 +509,13 @@ struct TextFaceCase {
 };
 
 std::string textCaseName(const TextFaceCase& c) {
-    return faceName(c.kind) + "_" + sizeName(c.fourByFour);
+    return nameOf(c.kind) + "_" + sizeName(c.fourByFour);
 }
 
-QString expectedText(int16_t kind, int tile) {
+QString expectedText(rules::Face kind, int tile) {
     static const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWX";
-    return kind == rules::kNumbers ? QString(" %1").arg(tile + 1) : QString(" ") + letters[tile];
+    return kind == rules::Face::Numbers ? QString(" %1").arg(tile + 1)
+                                        : QString(" ") + letters[tile];
 }
 
 bool isText(QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 40; }
@@ -569,28 +575,65 @@ TEST_P(NewBitmapTextFaces, PrintTheTilesTextFromTheTablesFractionOfTheTile) {
                                         QString::fromStdString("new-bitmap-" + textCaseName(c)));
     });
     EXPECT_EQ(checked, c.tileCount);
-    EXPECT_EQ(game.state.BitmapName, faceName(c.kind));
+    EXPECT_EQ(game.state.BitmapName, nameOf(c.kind));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewBitmapTextFaces,
-                         ::testing::Values(TextFaceCase{rules::kNumbers, true, 15, 3, 5, 3},
-                                           TextFaceCase{rules::kLetters, true, 15, 3, 3, 3},
-                                           TextFaceCase{rules::kNumbers, false, 24, 4, 7, 4},
-                                           TextFaceCase{rules::kLetters, false, 24, 4, 4, 4}),
+                         ::testing::Values(TextFaceCase{rules::Face::Numbers, true, 15, 3, 5, 3},
+                                           TextFaceCase{rules::Face::Letters, true, 15, 3, 3, 3},
+                                           TextFaceCase{rules::Face::Numbers, false, 24, 4, 7, 4},
+                                           TextFaceCase{rules::Face::Letters, false, 24, 4, 4, 4}),
                          [](const auto& test) { return textCaseName(test.param); });
+
+// The numbers drawn at start-up take the text's place across from the tile's height and down
+// from its width; those New Bitmap draws the other way round. On pixels that are not square
+// the two differ, and each stays where it has always been.
+TEST(TextFaces, StartUpAndNewBitmapEachKeepTheirTextPlaceOnPixelsThatAreNotSquare) {
+    for (const auto& [across, down] : {std::pair{15, 12}, std::pair{12, 15}}) {
+        const std::string scale = std::to_string(across) + "x" + std::to_string(down);
+        SCOPED_TRACE(scale);
+        GameFixture game(testing_support::FakeScreen(1024, across, down));
+        const QImage background(":/blank_tile_100.bmp");
+        const double width = 100.0 * across;
+        const double height = 100.0 * down;
+        // The faces the tiles must show, drawn from (x, y) twips for tile i.
+        const auto expectFaces = [&](const char* when, auto placeOf) {
+            for (int i = 0; i < 15; ++i) {
+                platform::PictureBox& tile = game.form->tile(i);
+                auto expected = boxLike(tile);
+                expected->paintPicture(background, 0, 0);
+                const QPointF place = placeOf(i >= 9 ? 5 : 3);
+                board::printFaceText(*expected, board::numberText(i), place.x(), place.y());
+                EXPECT_EQ(shownFace(tile), expected->keptDrawing().copy(tile.rect()))
+                    << when << ", tile " << i;
+            }
+        };
+        game.start();
+        const QImage startFace = shownFace(game.form->tile(0));
+        expectFaces("at start-up",
+                    [&](int divisor) { return QPointF(height / divisor, width / 3); });
+        newBitmapWithOk(game, {rules::Face::Numbers, true}, [&](dialogs::SolutionNotice& notice) {
+            expectFaces("after New Bitmap",
+                        [&](int divisor) { return QPointF(width / divisor, height / 3); });
+            EXPECT_NE(shownFace(game.form->tile(0)), startFace);
+            testing_support::saveScreenshot(
+                testing_support::grabWindows({game.form.get(), &notice}),
+                QString::fromStdString("new-bitmap-Numbers_4x4_at_" + scale));
+        });
+    }
+}
 
 // ---------------------------------------------------------------------------------------
 // Picture faces
 
 struct PictureFaceCase {
-    int16_t kind;
+    rules::Face kind;
     bool fourByFour;
     int twipsPerPixel;
 };
 
 std::string pictureCaseName(const PictureFaceCase& c) {
-    return faceName(c.kind) + "_" + sizeName(c.fourByFour) + "_at_" +
-           std::to_string(c.twipsPerPixel);
+    return nameOf(c.kind) + "_" + sizeName(c.fourByFour) + "_at_" + std::to_string(c.twipsPerPixel);
 }
 
 // Tile (column, row) as it must look: the picture's square under its home cell, with the
@@ -614,12 +657,12 @@ TEST_P(NewBitmapPictureFaces, ShowThePicturesSquareUnderEachHomeCell) {
     GameFixture game(1024, c.twipsPerPixel);
     game.start();
     const QImage& picture =
-        c.kind == rules::kBolts ? game.form->boltsPicture() : game.form->santaPicture();
+        c.kind == rules::Face::Bolts ? game.form->boltsPicture() : game.form->santaPicture();
     const int side = c.fourByFour ? 100 : 80;
     const int n = c.fourByFour ? 4 : 5;
     int checked = 0;
     newBitmapWithOk(game, {c.kind, c.fourByFour}, [&](dialogs::SolutionNotice& notice) {
-        for (int i = 0; i < game.state.TileCount; ++i) {
+        for (int i = 0; i < game.form->board().tileCount(); ++i) {
             platform::PictureBox& tile = game.form->tile(i);
             ASSERT_EQ(tile.size(), QSize(side, side));
             EXPECT_EQ(shownFace(tile), expectedPictureFace(picture, i % n, i / n, side))
@@ -629,21 +672,21 @@ TEST_P(NewBitmapPictureFaces, ShowThePicturesSquareUnderEachHomeCell) {
         if (c.twipsPerPixel == 15) {
             testing_support::saveScreenshot(
                 testing_support::grabWindows({game.form.get(), &notice}),
-                QString::fromStdString("new-bitmap-" + faceName(c.kind) + "_" +
+                QString::fromStdString("new-bitmap-" + nameOf(c.kind) + "_" +
                                        sizeName(c.fourByFour)));
         }
     });
     EXPECT_EQ(checked, n * n - 1);
-    EXPECT_EQ(game.state.BitmapName, faceName(c.kind));
+    EXPECT_EQ(game.state.BitmapName, nameOf(c.kind));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, NewBitmapPictureFaces,
-                         ::testing::Values(PictureFaceCase{rules::kBolts, true, 15},
-                                           PictureFaceCase{rules::kSanta, true, 15},
-                                           PictureFaceCase{rules::kBolts, false, 15},
-                                           PictureFaceCase{rules::kSanta, false, 15},
-                                           PictureFaceCase{rules::kBolts, true, 12},
-                                           PictureFaceCase{rules::kSanta, false, 12}),
+                         ::testing::Values(PictureFaceCase{rules::Face::Bolts, true, 15},
+                                           PictureFaceCase{rules::Face::Santa, true, 15},
+                                           PictureFaceCase{rules::Face::Bolts, false, 15},
+                                           PictureFaceCase{rules::Face::Santa, false, 15},
+                                           PictureFaceCase{rules::Face::Bolts, true, 12},
+                                           PictureFaceCase{rules::Face::Santa, false, 12}),
                          [](const auto& test) { return pictureCaseName(test.param); });
 
 // A picture whose every pixel tells where it lies, so that a square from the wrong place

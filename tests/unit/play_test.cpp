@@ -335,7 +335,7 @@ TEST(ResetPuzzle, StopsTheClockAndPutsTheTilesHomeBeforeTheNotice) {
     EXPECT_TRUE(homeUnderNotice);
     EXPECT_EQ(game.random.seeds, 2) << "every scramble reseeds from the time of day";
     EXPECT_EQ(game.tileAt(3, 3), -1);
-    EXPECT_EQ(game.state.TileCount, 15);
+    EXPECT_EQ(game.form->board().tileCount(), 15);
     EXPECT_NE(game.tileAt(0, 0), 0);
 }
 

@@ -66,7 +66,7 @@ protected:
 
 struct FaceCase {
     const char* name;
-    int16_t kind;
+    rules::Face kind;
     bool fourByFour;
     std::vector<QString> someNames;  // tiles 0, 6 and the last one
 };
@@ -83,8 +83,8 @@ TEST_P(TileReadsItsFace, AndItsCellBeforeAndAfterAMove) {
     const FaceCase c = GetParam();
     GameFixture game;
     game.start(0);
-    if (c.kind != rules::kNumbers || !c.fourByFour) game.newBitmap(c.kind, c.fourByFour);
-    const int last = game.state.TileCount - 1;
+    if (c.kind != rules::Face::Numbers || !c.fourByFour) game.newBitmap(c.kind, c.fourByFour);
+    const int last = game.form->board().tileCount() - 1;
     const std::vector<int> someTiles{0, 6, last};
     for (size_t i = 0; i < someTiles.size(); ++i) {
         QAccessibleInterface* tile =
@@ -113,16 +113,16 @@ TEST_P(TileReadsItsFace, AndItsCellBeforeAndAfterAMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, TileReadsItsFace,
-    ::testing::Values(FaceCase{"numbers_4x4", rules::kNumbers, true, {"1", "7", "15"}},
-                      FaceCase{"numbers_5x5", rules::kNumbers, false, {"1", "7", "24"}},
-                      FaceCase{"letters_4x4", rules::kLetters, true, {"A", "G", "O"}},
-                      FaceCase{"letters_5x5", rules::kLetters, false, {"A", "G", "X"}},
+    ::testing::Values(FaceCase{"numbers_4x4", rules::Face::Numbers, true, {"1", "7", "15"}},
+                      FaceCase{"numbers_5x5", rules::Face::Numbers, false, {"1", "7", "24"}},
+                      FaceCase{"letters_4x4", rules::Face::Letters, true, {"A", "G", "O"}},
+                      FaceCase{"letters_5x5", rules::Face::Letters, false, {"A", "G", "X"}},
                       FaceCase{"bolts_4x4",
-                               rules::kBolts,
+                               rules::Face::Bolts,
                                true,
                                {"Bolts, piece 1", "Bolts, piece 7", "Bolts, piece 15"}},
                       FaceCase{"santa_5x5",
-                               rules::kSanta,
+                               rules::Face::Santa,
                                false,
                                {"Santa, piece 1", "Santa, piece 7", "Santa, piece 24"}}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -131,7 +131,7 @@ TEST_F(ReaderListening, TheNewFaceIsToldByNameWhenNewBitmapRedrawsTheTiles) {
     GameFixture game;
     game.start(0);
     heard.clear();
-    game.newBitmap(rules::kSanta, true);
+    game.newBitmap(rules::Face::Santa, true);
     EXPECT_EQ(readName(&game.form->tile(6)), "Santa, piece 7");
     EXPECT_TRUE(wasHeard(&game.form->tile(6), QAccessible::NameChanged));
 }

@@ -69,7 +69,7 @@ TEST(SharpFaces, AtTwiceTheBevelIsTheBlankTileWithEveryPixelDoubled) {
     GameFixture game;
     game.start(0);
     for (bool fourByFour : {true, false}) {
-        if (!fourByFour) game.newBitmap(rules::kLetters, false);
+        if (!fourByFour) game.newBitmap(rules::Face::Letters, false);
         const QImage blank = (fourByFour ? game.form->blankTile100() : game.form->blankTile80())
                                  .convertToFormat(QImage::Format_RGB32);
         const QImage drawing = game.form->tile(0).keptDrawing();
@@ -107,7 +107,7 @@ TEST(SharpFaces, AtTwiceTheTextIsDrawnAtDeviceResolution) {
 TEST(SharpFaces, PictureFacesKeepTheirHighlightLinesAndTheirPicture) {
     GameFixture game;
     game.start(0);
-    game.newBitmap(rules::kSanta, true);
+    game.newBitmap(rules::Face::Santa, true);
     saveBoard(game, "santa");
     const QImage drawing = game.form->tile(5).keptDrawing();  // home cell (1, 1)
     const QImage santa = game.form->santaPicture().convertToFormat(QImage::Format_RGB32);

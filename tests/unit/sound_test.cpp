@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "platform/sdl_sound.h"
+#include "rules/sound.h"
 
 namespace {
 
@@ -473,7 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sounds the game ships, as any player would read them: 16-bit PCM, brisk, unclipped.
 struct ShippedSound {
-    const char* name;
+    rules::Sound sound;
+    const char* name;  // the file it plays from
     double shortestSeconds;
     double longestSeconds;
 };
@@ -543,18 +545,20 @@ TEST_P(ShippedSoundTest, IsABriskUnclippedPcmSoundThatPlays) {
     EXPECT_LT(peak, 32700) << "clipped";
     EXPECT_GT(peak, 32768 / 4) << "too quiet";
 
+    EXPECT_EQ(std::string(rules::soundFileOf(GetParam().sound)), GetParam().name);
     platform::SdlSoundService service({assets.string()});
-    service.playAndWait(GetParam().name);
+    service.playAndWait(GetParam().sound);
     EXPECT_TRUE(contains(readRawSamples(output_), wav.samples));
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, ShippedSoundTest,
-                         ::testing::Values(ShippedSound{"slide.wav", 0.15, 0.25},
-                                           ShippedSound{"tada.wav", 1.0, 1.5}),
-                         [](const auto& param) {
-                             std::string name = param.param.name;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Assets, ShippedSoundTest,
+    ::testing::Values(ShippedSound{rules::Sound::Slide, "slide.wav", 0.15, 0.25},
+                      ShippedSound{rules::Sound::Fanfare, "tada.wav", 1.0, 1.5}),
+    [](const auto& param) {
+        std::string name = param.param.name;
+        return name.substr(0, name.find('.'));
+    });
 
 struct SearchCase {
     std::string executable;

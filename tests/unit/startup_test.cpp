@@ -57,11 +57,12 @@ TEST_P(StartupOnScreen, PlacesTheWindowAtTheTopLeftOfCentre) {
     EXPECT_EQ(game.form->outerHeightTwips(), layout::kOuterHeightPixels * down);
     EXPECT_EQ(game.form->frameGeometry().size(),
               QSize(layout::kOuterWidthPixels, layout::kOuterHeightPixels));
-    EXPECT_EQ(game.state.TileHeight, 100 * down);
-    for (int k = 0; k < game.state.TileCount; ++k) {
+    const rules::TwipsSize size = game.tileSize();
+    EXPECT_EQ(size.height, 100 * down);
+    for (int k = 0; k < game.form->board().tileCount(); ++k) {
         const auto& tile = game.form->tile(k);
-        const int column = static_cast<int>(tile.left()) / game.state.TileWidth;
-        const int row = static_cast<int>(tile.top()) / game.state.TileHeight;
+        const int column = static_cast<int>(tile.left()) / size.width;
+        const int row = static_cast<int>(tile.top()) / size.height;
         EXPECT_EQ(tile.geometry(), QRect(column * 100, row * 100, 100, 100)) << "tile " << k;
     }
     EXPECT_EQ(game.form->resetButton().pos(),
@@ -105,15 +106,14 @@ TEST(Startup, SetsEveryVariableOfTheSharedState) {
     const rules::GameState& s = game.state;
     EXPECT_EQ(s.IniFile, game.executable.path() + ".INI");
     EXPECT_EQ(s.BitmapName, "Numbers");
-    EXPECT_EQ(s.BitmapKind, 0);
+    EXPECT_EQ(game.form->bitmapInPlay(),
+              (rules::BitmapChoice{rules::Face::Numbers, rules::BoardSize::FourByFour}));
     EXPECT_EQ(platform::twipsPerPixelX(), 15);
     EXPECT_EQ(platform::twipsPerPixelY(), 15);
     EXPECT_EQ(s.MainLeft, 4680);
     EXPECT_FALSE(s.ClockRunning);
-    EXPECT_EQ(s.NewBitmapOk, 0);
-    EXPECT_EQ(s.TileWidth, 1500);
-    EXPECT_EQ(s.TileHeight, 1500);
-    EXPECT_EQ(s.TileCount, 15);
+    EXPECT_EQ(game.tileSize().width, 1500);
+    EXPECT_EQ(game.tileSize().height, 1500);
     const rules::Board& board = game.form->board();
     ASSERT_EQ(board.tileCount(), 15);
     for (int k = 0; k < 15; ++k) EXPECT_EQ(board.homeOf(k), (rules::BoardCell{k % 4, k / 4})) << k;
