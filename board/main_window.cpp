@@ -112,12 +112,6 @@ void MainWindow::createControls() {
     setTabOrder(resetButton_, minutesBox_);
     setTabOrder(minutesBox_, secondsBox_);
 
-    // Every text face starts as a copy of a blank tile.
-    blankTile100_ = platform::inDrawingFormat(platform::loadPicture(":/blank_tile_100.bmp", "bmp"));
-    blankTile80_ = platform::inDrawingFormat(platform::loadPicture(":/blank_tile_80.bmp", "bmp"));
-    santaPicture_ = platform::loadPicture(":/Santa.bmp", "bmp");
-    boltsPicture_ = platform::loadPicture(":/Bolts.bmp", "bmp");
-
     clockTimer_ = platform::startTimer(this, 1000, [this] { clockTick(); });
     createAssistantActions();
 }
@@ -200,7 +194,7 @@ void MainWindow::drawStartFaces() {
         platform::PictureBox& box = tiles_[k];
         if (k > 8) divisor = 5;
         // Across from the height and down from the width: the same on square pixels.
-        drawTextFace(box, blankTile100_, numberText(k), box.boxHeight() / divisor,
+        drawTextFace(box, blankTile100(), numberText(k), box.boxHeight() / divisor,
                      box.boxWidth() / 3);
         box.setReaderName(readerNameOf(rules::kNumbers, k));
         box.show();
