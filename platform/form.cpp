@@ -184,6 +184,7 @@ Form::Form(QWidget* parent, FormBorder border, CloseRequest closeRequest)
       closeRequest_(closeRequest) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     installReaderSupport();
+    prepareFrameHints();
 }
 
 Form::~Form() {
