@@ -1,3 +1,4 @@
+// A picture of the program's resources, read at its first use.
 #include "platform/resource_picture.h"
 
 #include <utility>
