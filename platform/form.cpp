@@ -299,7 +299,12 @@ void Form::waitForOwnersFirstPaint() {
     connect(owner, &Form::firstPainted, &wait, &QEventLoop::quit);
     connect(owner, &Form::unloaded, &wait, &QEventLoop::quit);
     connect(this, &Form::unloaded, &wait, &QEventLoop::quit);
-    QTimer::singleShot(kOwnerPaintWait, &wait, &QEventLoop::quit);
+    // A timer of its own, stopped on return: a single-shot one would still wake the program
+    // later.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, &wait, &QEventLoop::quit);
+    giveUp.start(kOwnerPaintWait);
     // Held as it will be by the form: a reader's press on the owner is not taken meanwhile.
     ModalInputHold::installOnce();
     modalForms().push_back(this);
