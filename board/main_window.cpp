@@ -103,12 +103,6 @@ void MainWindow::createControls() {
     setTabOrder(resetButton_, minutesBox_);
     setTabOrder(minutesBox_, secondsBox_);
 
-    // Every text face starts as a copy of a blank tile.
-    blankTile100_ = platform::inDrawingFormat(platform::loadPicture(":/blank_tile_100.bmp", "bmp"));
-    blankTile80_ = platform::inDrawingFormat(platform::loadPicture(":/blank_tile_80.bmp", "bmp"));
-    santaPicture_ = platform::loadPicture(":/Santa.bmp", "bmp");
-    boltsPicture_ = platform::loadPicture(":/Bolts.bmp", "bmp");
-
     clockTimer_ = platform::startTimer(this, 1000, [this] { clockTick(); });
     createAssistantActions();
 }
@@ -211,7 +205,7 @@ void MainWindow::drawFace(int k, rules::Face face, TextOrigin origin) {
     const rules::TwipsSize size = rules::tileSizeTwips(board_.size(), twipsScale());
     if (rules::isPictureFace(face)) {
         // The picture lies under the board: each tile shows the square under its home cell.
-        const QImage& picture = face == rules::Face::Bolts ? boltsPicture_ : santaPicture_;
+        const QImage& picture = face == rules::Face::Bolts ? boltsPicture() : santaPicture();
         const rules::Cell home = rules::twipsPlaceOf(board_.homeOf(k), board_.size(), twipsScale());
         drawPictureFace(tile, picture, home.x, home.y, size.width, size.height);
         return;
@@ -223,7 +217,7 @@ void MainWindow::drawFace(int k, rules::Face face, TextOrigin origin) {
     const double acrossSide = fromWidth ? size.width : size.height;
     const double downSide = fromWidth ? size.height : size.width;
     const QImage& background =
-        board_.size() == rules::BoardSize::FourByFour ? blankTile100_ : blankTile80_;
+        board_.size() == rules::BoardSize::FourByFour ? blankTile100() : blankTile80();
     drawTextFace(tile, background, numbers ? numberText(k) : letterText(k), acrossSide / across,
                  downSide / divisors.down);
 }

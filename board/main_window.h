@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/reader.h"
+#include "platform/resource_picture.h"
 #include "platform/services.h"
 #include "rules/board.h"
 #include "rules/face.h"
@@ -51,11 +52,11 @@ public:
     QPushButton& resetButton() { return *resetButton_; }
     QPushButton& exitButton() { return *exitButton_; }
 
-    // The pictures the faces are drawn from.
-    const QImage& blankTile100() const { return blankTile100_; }
-    const QImage& blankTile80() const { return blankTile80_; }
-    const QImage& santaPicture() const { return santaPicture_; }
-    const QImage& boltsPicture() const { return boltsPicture_; }
+    // The pictures the faces are drawn from, each read when first drawn.
+    const QImage& blankTile100() const { return blankTile100_.image(); }
+    const QImage& blankTile80() const { return blankTile80_.image(); }
+    const QImage& santaPicture() const { return santaPicture_.image(); }
+    const QImage& boltsPicture() const { return boltsPicture_.image(); }
 
     // What the small windows see.
     rules::GameState& state() override { return state_; }
@@ -151,10 +152,11 @@ private:
     QTimer* clockTimer_ = nullptr;
     QAction* hintAction_ = nullptr;
     QAction* solveAction_ = nullptr;
-    QImage blankTile100_;
-    QImage blankTile80_;
-    QImage santaPicture_;
-    QImage boltsPicture_;
+    // Every text face starts as a copy of a blank tile.
+    platform::ResourcePicture blankTile100_{":/blank_tile_100.bmp", "bmp", true};
+    platform::ResourcePicture blankTile80_{":/blank_tile_80.bmp", "bmp", true};
+    platform::ResourcePicture santaPicture_{":/Santa.bmp", "bmp"};
+    platform::ResourcePicture boltsPicture_{":/Bolts.bmp", "bmp"};
 };
 
 }  // namespace board

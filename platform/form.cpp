@@ -22,6 +22,9 @@ namespace platform {
 
 namespace {
 
+// How long a modal form waits at most for the window it opens over to be painted first.
+constexpr int kOwnerPaintWait = 500;  // milliseconds
+
 Qt::WindowFlags flagsFor(FormBorder border, bool hasParent) {
     const Qt::WindowFlags noButtons = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (border) {
@@ -181,6 +184,7 @@ Form::Form(QWidget* parent, FormBorder border, CloseRequest closeRequest)
       closeRequest_(closeRequest) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     installReaderSupport();
+    prepareFrameHints();
 }
 
 Form::~Form() {
@@ -259,6 +263,9 @@ void Form::showModal() {
     if (unloaded_) return;
     ensureLoaded();
     if (unloaded_) return;
+    waitForOwnersFirstPaint();
+    if (ownerUnloaded()) unloaded_ = true;
+    if (unloaded_) return;
     // Qt drops the keys of a window a modal one blocks. A window no window manager manages
     // never gets the keyboard on XWayland: the game holds the other windows itself and
     // passes their keys on to it.
@@ -278,6 +285,42 @@ void Form::showModal() {
     std::erase(modalForms(), this);
     if (guard) modalLoop_ = nullptr;
     if (guard && owner) owner->removeEventFilter(this);
+}
+
+void Form::waitForOwnersFirstPaint() {
+    // The window a modal form opens over at start-up has only just been shown: its first
+    // painting waits for the window system's go-ahead, and a form shown meanwhile would be
+    // made, stacked and drawn before it. The owner is drawn first; a window that never comes
+    // to the screen holds the form up for a moment only. The player's input waits, as it
+    // would for the form.
+    auto* owner = parentWidget() ? qobject_cast<Form*>(parentWidget()->window()) : nullptr;
+    if (!owner || owner->painted_ || !owner->isVisible() || owner->isUnloaded()) return;
+    QEventLoop wait;
+    connect(owner, &Form::firstPainted, &wait, &QEventLoop::quit);
+    connect(owner, &Form::unloaded, &wait, &QEventLoop::quit);
+    connect(this, &Form::unloaded, &wait, &QEventLoop::quit);
+    // A timer of its own, stopped on return: a single-shot one would still wake the program
+    // later.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, &wait, &QEventLoop::quit);
+    giveUp.start(kOwnerPaintWait);
+    // Held as it will be by the form: a reader's press on the owner is not taken meanwhile.
+    ModalInputHold::installOnce();
+    modalForms().push_back(this);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    std::erase(modalForms(), this);
+}
+
+bool Form::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The window's own painting comes first, then its controls' and the flush to the screen
+    // within the same sync: once this returns to the event loop, the window is on the screen.
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        emit firstPainted(QPrivateSignal());
+    }
+    return handled;
 }
 
 void Form::changeEvent(QEvent* event) {

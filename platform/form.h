@@ -67,11 +67,14 @@ public:
 
 signals:
     void unloaded();
+    // The window has been painted for the first time.
+    void firstPainted(QPrivateSignal);
 
 protected:
     // The form's Load event: runs once, right before it is first shown.
     virtual void load() {}
 
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +84,8 @@ protected:
 
 private:
     bool ownerUnloaded() const;
+    // Waits (briefly at most) until the window this form stands above has been painted.
+    void waitForOwnersFirstPaint();
     void ensureLoaded();
     void windowStateChanged();
     void bringBackFromMinimised();
@@ -97,6 +102,7 @@ private:
     bool unloaded_ = false;
     bool hasOuterRequest_ = false;
     bool watchesWaylandStates_ = false;
+    bool painted_ = false;
     QRect outerRequestPixels_;
     QMargins appliedMargins_;
     QSize appliedClient_;

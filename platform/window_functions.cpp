@@ -55,22 +55,65 @@ FrameHints frameHintsFor(FormBorder border) {
     return {};
 }
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
+// The atoms the hints are stated with, in this order.
+enum Atom { kMotifHints, kState, kSkipTaskbar, kSkipPager, kAtomCount };
+constexpr std::array<const char*, kAtomCount> kAtomNames{
+    "_MOTIF_WM_HINTS", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+
+// Each atom is asked for once, all in one go, and ahead of the first window: an answer the
+// X server has sent meanwhile is read without waiting for it.
+class WindowManagerAtoms {
+public:
+    static WindowManagerAtoms& of(xcb_connection_t* connection) {
+        static WindowManagerAtoms atoms;
+        if (atoms.connection_ != connection) atoms.ask(connection);
+        return atoms;
+    }
+
+    xcb_atom_t operator[](Atom which) {
+        if (!answered_) readAnswers();
+        return atoms_[which];
+    }
+
+private:
+    void ask(xcb_connection_t* connection) {
+        connection_ = connection;
+        answered_ = false;
+        for (size_t i = 0; i < kAtomNames.size(); ++i)
+            cookies_[i] = xcb_intern_atom(
+                connection, 0, static_cast<uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
+        xcb_flush(connection);
+    }
+
+    void readAnswers() {
+        for (size_t i = 0; i < cookies_.size(); ++i) {
+            xcb_intern_atom_reply_t* reply =
+                xcb_intern_atom_reply(connection_, cookies_[i], nullptr);
+            atoms_[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(reply);
+        }
+        answered_ = true;
+    }
+
+    xcb_connection_t* connection_ = nullptr;
+    bool answered_ = false;
+    std::array<xcb_intern_atom_cookie_t, kAtomCount> cookies_{};
+    std::array<xcb_atom_t, kAtomCount> atoms_{};
+};
+
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != "xcb") return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 // A bar has no taskbar entry. Qt's tool window says so to window managers that read the
 // window type alone; fluxbox and icewm read the window's state. Set before the window is
 // mapped, where the window manager reads it; Qt keeps the states it does not set itself.
 void keepOffTheTaskbar(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
-    const std::array<xcb_atom_t, 2> skip{internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                         internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    WindowManagerAtoms& atoms = WindowManagerAtoms::of(connection);
+    const xcb_atom_t state = atoms[kState];
+    const std::array<xcb_atom_t, 2> skip{atoms[kSkipTaskbar], atoms[kSkipPager]};
     if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE) return;
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(skip.size()), skip.data());
@@ -78,13 +121,15 @@ void keepOffTheTaskbar(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
+void prepareFrameHints() {
+    if (xcb_connection_t* connection = x11Connection()) WindowManagerAtoms::of(connection);
+}
+
 void advertiseFrameHints(QWidget& window, FormBorder border) {
-    if (QGuiApplication::platformName() != "xcb" || !window.testAttribute(Qt::WA_WState_Created))
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_atom_t hintsAtom = internAtom(connection, "_MOTIF_WM_HINTS");
+    if (!window.testAttribute(Qt::WA_WState_Created)) return;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return;
+    const xcb_atom_t hintsAtom = WindowManagerAtoms::of(connection)[kMotifHints];
     if (hintsAtom == XCB_ATOM_NONE) return;
     const FrameHints hints = frameHintsFor(border);
     // flags, functions, decorations, input mode, status
@@ -111,6 +156,7 @@ bool onXWayland() {
 
 namespace platform {
 
+void prepareFrameHints() {}
 void advertiseFrameHints(QWidget&, FormBorder) {}
 bool onXWayland() { return false; }
 

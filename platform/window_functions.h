@@ -14,6 +14,10 @@ enum class FormBorder;
 // or before the native window exists.
 void advertiseFrameHints(QWidget& window, FormBorder border);
 
+// Asks the X server ahead for the names advertiseFrameHints states the hints with, so that
+// the first window shown does not wait for the answer. Does nothing off X11.
+void prepareFrameHints();
+
 // The game runs on XWayland, the X server of a Wayland compositor, whose window manager
 // frames and places windows in its own way.
 bool onXWayland();

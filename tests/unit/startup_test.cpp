@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -200,6 +202,51 @@ TEST(Startup, TakesNoClickOnTheBoardWhileTheNoticeIsOpen) {
     EXPECT_EQ(tileAbove, 11);
     EXPECT_FALSE(game.state.ClockRunning);
     EXPECT_TRUE(game.sound.played.empty());
+}
+
+// The order in which the main window is first painted and the notice is first shown. With
+// `paints` false the main window is never painted, as when it never comes to the screen.
+class FirstPaintAndNotice : public QObject {
+public:
+    FirstPaintAndNotice(QWidget& main, bool paints) : main_(main), paints_(paints) {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaintAndNotice() override { qApp->removeEventFilter(this); }
+    std::vector<std::string> order;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto note = [this](const char* what) {
+            if (std::find(order.begin(), order.end(), what) == order.end()) order.push_back(what);
+        };
+        if (event->type() == QEvent::Paint && watched == &main_) {
+            if (!paints_) return true;
+            note("main window painted");
+        }
+        if (event->type() == QEvent::Show && qobject_cast<dialogs::SolutionNotice*>(watched))
+            note("notice shown");
+        return false;
+    }
+
+private:
+    QWidget& main_;
+    bool paints_;
+};
+
+// The notice opens once the solved board is on the screen, not in the way of its first paint;
+// over a main window that never comes to the screen it opens all the same, a moment later.
+TEST(Startup, OpensTheNoticeOnceTheMainWindowHasBeenPainted) {
+    for (const bool onScreen : {true, false}) {
+        GameFixture game;
+        FirstPaintAndNotice events(*game.form, onScreen);
+        game.start();
+        EXPECT_TRUE(game.driver.allActionsUsed()) << "on screen: " << onScreen;
+        const std::vector<std::string> expected =
+            onScreen ? std::vector<std::string>{"main window painted", "notice shown"}
+                     : std::vector<std::string>{"notice shown"};
+        EXPECT_EQ(events.order, expected);
+        EXPECT_NE(game.form->tile(0).left(), 0) << "not scrambled; on screen: " << onScreen;
+    }
 }
 
 bool isBlue(QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 90 && qGreen(pixel) < 90; }
