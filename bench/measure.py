@@ -32,6 +32,12 @@ AWAY = (1000, 740)
 OK_IN_BAR = centre(NOTICE_BARS.kSolutionOkButton)
 NOTICE_OK = (312 + pixels(NOTICE_BARS.kSideInsetTwips) + OK_IN_BAR[0],
              NOTICE_BARS.kTopPixels + OK_IN_BAR[1])
+# The Ok button itself, where the bar is seen to have come.
+NOTICE_OK_REGION = (312 + pixels(NOTICE_BARS.kSideInsetTwips) +
+                    pixels(NOTICE_BARS.kSolutionOkButton.left),
+                    NOTICE_BARS.kTopPixels + pixels(NOTICE_BARS.kSolutionOkButton.top),
+                    pixels(NOTICE_BARS.kSolutionOkButton.width),
+                    pixels(NOTICE_BARS.kSolutionOkButton.height))
 
 
 class XImage(ctypes.Structure):
@@ -144,6 +150,7 @@ class Subject:
     def __init__(self, name, argv, is_game):
         self.name, self.argv, self.is_game = name, argv, is_game
         self.painted = None
+        self.notice_painted = None
         self.results = {figure: [] for figure in ("start-up ms", "start-up CPU ms",
                                                    "peak RSS MiB", "idle CPU ms",
                                                    "idle wake-ups", "click ms")}
@@ -162,6 +169,10 @@ def run_once(subject, client, env, empty, idle_seconds, clicks, record=True):
         painted_at = poll("the painted window", lambda: client.grab(BOARD) == subject.painted)
         start_cpu = cpu_ns(process.pid)
         if subject.is_game:
+            # The notice comes just after the board: a click before it would miss its Ok.
+            if subject.notice_painted is None:
+                subject.notice_painted = settled(client, NOTICE_OK_REGION, quiet=1.0)
+            poll("the notice", lambda: client.grab(NOTICE_OK_REGION) == subject.notice_painted)
             client.click(NOTICE_OK)
             poll("the scramble", lambda: client.grab(BOARD) != subject.painted)
         settled(client, BOARD)
