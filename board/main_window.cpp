@@ -34,10 +34,6 @@ QLineEdit* makeClockBox(QWidget* parent, const platform::TwipsRect& place) {
     return box;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* caption, const platform::TwipsRect& place) {
-    return platform::makeButton(parent, caption, platform::msSansSerif(8.25, true), place);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(rules::GameState& state, GameServices services)
@@ -81,9 +77,9 @@ void MainWindow::createControls() {
     platform::nameForReaders(*secondsBox_, "Seconds");
     minutesLabel_ = platform::makeLabel(this, "Min:", layout::kMinutesLabelAsMade);
     secondsLabel_ = platform::makeLabel(this, "Sec:", layout::kSecondsLabelAsMade);
-    newBitmapButton_ = makeButton(this, "New Bitmap", layout::kNewBitmapButtonAsMade);
-    resetButton_ = makeButton(this, "Reset Puzzle", layout::kResetButtonAsMade);
-    exitButton_ = makeButton(this, "Exit", layout::kExitButtonAsMade);
+    newBitmapButton_ = platform::makeButton(this, "New Bitmap", layout::kNewBitmapButtonAsMade);
+    resetButton_ = platform::makeButton(this, "Reset Puzzle", layout::kResetButtonAsMade);
+    exitButton_ = platform::makeButton(this, "Exit", layout::kExitButtonAsMade);
     // A reader's press reaches a button whatever window is modal; the game holds it back.
     const auto unlessHeld = [this](void (MainWindow::*command)()) {
         return [this, command] {

@@ -45,7 +45,7 @@ NameEntry::NameEntry(DialogHost& host)
     placeTwips(*nameBox_, layout::kNameBox);
     ask->setBuddy(nameBox_);
 
-    okButton_ = platform::makeButton(this, "Ok", windowFont(), layout::kOkButton);
+    okButton_ = platform::makeButton(this, "Ok", layout::kOkButton);
     connect(okButton_, &QPushButton::clicked, this, &NameEntry::okClicked);
 
     setTabOrder(nameBox_, okButton_);

@@ -43,10 +43,6 @@ void tabToSelectedOption(const QGroupBox& frame) {
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* caption, const platform::TwipsRect& place) {
-    return platform::makeButton(parent, caption, platform::msSansSerif(8.25, true), place);
-}
-
 }  // namespace
 
 NewBitmapDialog::NewBitmapDialog(DialogHost& host, rules::BitmapChoice inPlay)
@@ -70,8 +66,8 @@ void NewBitmapDialog::createControls() {
     sizeFrame_ = makeFrame(this, "Puzzle Size", layout::kSizeFrame);
     fourByFourOption_ = makeOption(sizeFrame_, "4 x 4", layout::kFourByFourOption);
     fiveByFiveOption_ = makeOption(sizeFrame_, "5 x 5", layout::kFiveByFiveOption);
-    okButton_ = makeButton(this, "Ok", layout::kOkButton);
-    cancelButton_ = makeButton(this, "Cancel", layout::kCancelButton);
+    okButton_ = platform::makeButton(this, "Ok", layout::kOkButton);
+    cancelButton_ = platform::makeButton(this, "Cancel", layout::kCancelButton);
     connect(okButton_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
 

@@ -18,10 +18,6 @@ namespace {
 using platform::placeTwips;
 namespace layout = notice_bars_layout;
 
-platform::CommandButton* makeOk(QWidget* parent, const platform::TwipsRect& place) {
-    return platform::makeButton(parent, "Ok", platform::msSansSerif(8.25, true), place);
-}
-
 }  // namespace
 
 NoticeBar::NoticeBar(DialogHost& host)
@@ -53,7 +49,7 @@ void NoticeBar::showEvent(QShowEvent* event) {
 }
 
 SolutionNotice::SolutionNotice(DialogHost& host) : NoticeBar(host) {
-    auto* ok = makeOk(this, layout::kSolutionOkButton);
+    auto* ok = platform::makeButton(this, "Ok", layout::kSolutionOkButton);
     auto* label = platform::makeLabel(
         this,
         "This is what the puzzle solution looks like.  To scramble the blocks and start the "
@@ -65,7 +61,7 @@ SolutionNotice::SolutionNotice(DialogHost& host) : NoticeBar(host) {
 }
 
 CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
-    auto* ok = makeOk(this, layout::kCongratulationsOkButton);
+    auto* ok = platform::makeButton(this, "Ok", layout::kCongratulationsOkButton);
     auto* label =
         platform::makeLabel(this, "Congratulations!!  You solved it!!",
                             platform::msSansSerif(9.75, true), layout::kCongratulationsMessage);

@@ -93,11 +93,6 @@ private:
     std::vector<int> lineTops_;
 };
 
-platform::CommandButton* makeButton(QWidget* parent, const QString& caption,
-                                    const platform::TwipsRect& place) {
-    return platform::makeButton(parent, caption, boldFont(), place);
-}
-
 }  // namespace
 
 TopFiveTable::TopFiveTable(DialogHost& host)
@@ -124,8 +119,8 @@ TopFiveTable::TopFiveTable(DialogHost& host)
     beatenLine_ = makeBoldLabel(this, "", layout::kBeatenLine, {.centred = true});
     beatenLine_->hide();
 
-    okButton_ = makeButton(this, "Ok", layout::kOkButton);
-    clearButton_ = makeButton(this, "Clear Times", layout::kClearButton);
+    okButton_ = platform::makeButton(this, "Ok", layout::kOkButton);
+    clearButton_ = platform::makeButton(this, "Clear Times", layout::kClearButton);
     setTabOrder(okButton_, clearButton_);
     connect(okButton_, &QPushButton::clicked, this, [this] { unload(); });
     connect(clearButton_, &QPushButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
+#include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -31,10 +32,9 @@ Label::Label(const QString& caption, QWidget* parent, bool wordWrap) : QLabel(ca
     setIndent(0);
 }
 
-CommandButton* makeButton(QWidget* parent, const QString& caption, const QFont& font,
-                          const TwipsRect& place) {
+CommandButton* makeButton(QWidget* parent, const QString& caption, const TwipsRect& place) {
     auto* button = new CommandButton(caption, parent);
-    button->setFont(font);
+    button->setFont(msSansSerif(8.25, true));
     placeTwips(*button, place);
     return button;
 }

@@ -28,9 +28,9 @@ public:
     Label(const QString& caption, QWidget* parent, bool wordWrap = false);
 };
 
-// A command button with its caption in `font`, at `place` in its window.
-CommandButton* makeButton(QWidget* parent, const QString& caption, const QFont& font,
-                          const TwipsRect& place);
+// A command button at `place` in its window, its caption in the bold MS Sans Serif 8.25 of
+// every button of the game.
+CommandButton* makeButton(QWidget* parent, const QString& caption, const TwipsRect& place);
 
 // How a label sets its caption: at the top, from the left or centred, on one line or wrapped
 // at word boundaries within its width.
