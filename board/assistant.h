@@ -63,6 +63,8 @@ public:
 
     // Whether no search is running (for tests that wait for one).
     bool idle() const { return searches_.empty(); }
+    // Whether a move of Solve is due (for tests that check that none comes).
+    bool stepScheduled() const { return solveTimer_.isActive(); }
     // Searches with `search` from now on instead of the solver (for tests).
     void useSearch(SearchFunction search) { search_ = std::move(search); }
 

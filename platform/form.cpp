@@ -25,6 +25,10 @@ namespace {
 // How long a modal form waits at most for the window it opens over to be painted first.
 constexpr int kOwnerPaintWait = 500;  // milliseconds
 
+// How often a shown window that is not yet on the screen looks whether its map request has
+// been left unanswered. A window manager answers within milliseconds.
+constexpr int kMapRequestCheckInterval = 500;  // milliseconds
+
 Qt::WindowFlags flagsFor(FormBorder border, bool hasParent) {
     const Qt::WindowFlags noButtons = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (border) {
@@ -185,6 +189,8 @@ Form::Form(QWidget* parent, FormBorder border, CloseRequest closeRequest)
     setAttribute(Qt::WA_DeleteOnClose, false);
     installReaderSupport();
     prepareFrameHints();
+    mapRequestCheck_.setInterval(kMapRequestCheckInterval);
+    connect(&mapRequestCheck_, &QTimer::timeout, this, &Form::repeatMapRequest);
 }
 
 Form::~Form() {
@@ -433,6 +439,13 @@ void Form::showEvent(QShowEvent* event) {
     // Before the window is mapped, so that the window manager frames it right from the start.
     advertiseFrameHints(*this, border_);
     followFrameMargins();
+    mapRequestCheck_.start();
+}
+
+void Form::repeatMapRequest() {
+    // A game whose window a window manager never maps would wait, unseen, for input that
+    // cannot come. Once the window is mapped or managed, it is left to the window manager.
+    if (!isVisible() || !askAgainToBeMapped(*this)) mapRequestCheck_.stop();
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 class QEventLoop;
@@ -90,6 +91,7 @@ private:
     void windowStateChanged();
     void bringBackFromMinimised();
     void markUnloaded();
+    void repeatMapRequest();
     void applyOuterGeometry();
     void letWaylandMaximiseSafely();
     void followFrameMargins();
@@ -108,6 +110,9 @@ private:
     QSize appliedClient_;
     QSize minimumClient_;
     QEventLoop* modalLoop_ = nullptr;
+    // While the shown window is not on the screen: whether a window manager has left its map
+    // request unanswered.
+    QTimer mapRequestCheck_;
 };
 
 }  // namespace platform

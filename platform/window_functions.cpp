@@ -55,10 +55,11 @@ FrameHints frameHintsFor(FormBorder border) {
     return {};
 }
 
-// The atoms the hints are stated with, in this order.
-enum Atom { kMotifHints, kState, kSkipTaskbar, kSkipPager, kAtomCount };
-constexpr std::array<const char*, kAtomCount> kAtomNames{
-    "_MOTIF_WM_HINTS", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+// The atoms the hints are stated with, and WM_STATE, in this order.
+enum Atom { kMotifHints, kState, kSkipTaskbar, kSkipPager, kWmState, kAtomCount };
+constexpr std::array<const char*, kAtomCount> kAtomNames{"_MOTIF_WM_HINTS", "_NET_WM_STATE",
+                                                         "_NET_WM_STATE_SKIP_TASKBAR",
+                                                         "_NET_WM_STATE_SKIP_PAGER", "WM_STATE"};
 
 // Each atom is asked for once, all in one go, and ahead of the first window: an answer the
 // X server has sent meanwhile is read without waiting for it.
@@ -142,6 +143,30 @@ void advertiseFrameHints(QWidget& window, FormBorder border) {
     xcb_flush(connection);
 }
 
+bool askAgainToBeMapped(QWidget& window) {
+    if (!window.testAttribute(Qt::WA_WState_Created)) return false;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return false;
+    const xcb_atom_t wmState = WindowManagerAtoms::of(connection)[kWmState];
+    if (wmState == XCB_ATOM_NONE) return false;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_get_window_attributes_cookie_t attributesCookie =
+        xcb_get_window_attributes(connection, id);
+    const xcb_get_property_cookie_t stateCookie =
+        xcb_get_property(connection, 0, id, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, attributesCookie, nullptr);
+    xcb_get_property_reply_t* state = xcb_get_property_reply(connection, stateCookie, nullptr);
+    const bool waiting = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED && state &&
+                         state->type == XCB_ATOM_NONE;
+    std::free(attributes);
+    std::free(state);
+    if (!waiting) return false;
+    xcb_map_window(connection, id);
+    xcb_flush(connection);
+    return true;
+}
+
 bool onXWayland() {
     // XWayland names its screens' outputs so (XWAYLAND0, ...); older ones have no extension
     // of their own to ask.
@@ -158,6 +183,7 @@ namespace platform {
 
 void prepareFrameHints() {}
 void advertiseFrameHints(QWidget&, FormBorder) {}
+bool askAgainToBeMapped(QWidget&) { return false; }
 bool onXWayland() { return false; }
 
 }  // namespace platform

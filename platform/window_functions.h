@@ -18,6 +18,14 @@ void advertiseFrameHints(QWidget& window, FormBorder border);
 // the first window shown does not wait for the answer. Does nothing off X11.
 void prepareFrameHints();
 
+// A window that was asked to be mapped and is still neither mapped nor taken up by a window
+// manager (it has no WM_STATE) is asked to be mapped once more; returns whether it was.
+// openbox 3.6 can leave a map request unanswered in its own event queue until another event
+// reaches it: one read while it was still starting up, or one it held when it restarted.
+// Asking again wakes it, and it then manages the window from its first request (a window it
+// manages ignores a second one). Does nothing off X11, or before the native window exists.
+bool askAgainToBeMapped(QWidget& window);
+
 // The game runs on XWayland, the X server of a Wayland compositor, whose window manager
 // frames and places windows in its own way.
 bool onXWayland();

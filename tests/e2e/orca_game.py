@@ -25,7 +25,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import screen_reader as reader  # noqa: E402  (re-runs itself under the system Python)
 import slide_board as board  # noqa: E402
-from orca_session import OrcaSession, missing_orca_tools  # noqa: E402
+from orca_session import OrcaSession, missing_orca_tools, pid_namespace_problem  # noqa: E402
 from skipping import skip  # noqa: E402
 from xsession import Failure, XSession, wait_until  # noqa: E402
 
@@ -41,6 +41,12 @@ def neighbours_of_blank(cells, side):
     return [cells[r * side + c] for c, r in ((column + 1, row), (column - 1, row),
                                              (column, row + 1), (column, row - 1))
             if 0 <= c < side and 0 <= r < side]
+
+
+def tab_order_from_the_clock(side):
+    """The main window's tab order after Reset Puzzle: the two clock boxes, then the tiles by
+    their number, with tile 1 last, right before Exit."""
+    return ["Minutes", "Seconds"] + [str(n) for n in range(2, side * side)] + ["1"]
 
 
 class Expect:
@@ -131,13 +137,16 @@ class KeyboardGame:
             print(f"   {line}")
         return " | ".join(lines)
 
-    def tab_to(self, caption, limit=40):
-        """Tabs until Orca speaks the caption (each Tab's speech is one recorded step)."""
-        for _ in range(limit):
-            said = self.step(f"Tab (looking for {caption})", lambda: self.key("Tab"), quiet=0.5)
-            if caption in said:
-                return
-        raise Failure(f"Tab never reached {caption}")
+    def tab_through(self, stops):
+        """Presses Tab once for each stop of the game's tab order, from the focus as it stands:
+        Orca must speak each stop's caption on its Tab (each Tab is one recorded step)."""
+        for number, caption in enumerate(stops, start=1):
+            heard = re.compile(rf"(?:^|[|\s]){re.escape(caption)}(?:[.\s]|$)")
+            said = self.step(f"Tab to {caption}", lambda: self.key("Tab"),
+                             until=None if self.record_only else heard.search, quiet=0.5)
+            if not self.record_only and not heard.search(said):
+                raise Failure(f"Tab {number} of {len(stops)} went elsewhere than {caption}: "
+                              f"Orca spoke {said!r}")
 
     def slide(self, side, tile, cells):
         blank = cells.index(board.BLANK)
@@ -168,7 +177,8 @@ class KeyboardGame:
                   until=lambda t: "Congratulations" in t, quiet=1.5, timeout=120)
         self.step("Space on the congratulations' Ok", lambda: self.key("space"), quiet=1.5)
 
-        self.tab_to("Reset Puzzle")
+        # The focus is where it was at the start, on tile 1, the last tile of the tab order.
+        self.tab_through(["Exit", "New Bitmap", "Reset Puzzle"])
         self.step("Space on Reset Puzzle", lambda: self.key("space"),
                   until=lambda t: "solution" in t, quiet=1.5)
         self.step("Space on the notice's Ok", lambda: self.key("space"), quiet=1.5)
@@ -193,24 +203,22 @@ class KeyboardGame:
         self.step("Shift+Tab", lambda: self.key("shift+Tab"), quiet=0.8)
         self.step("Space on the table's Ok", lambda: self.key("space"), quiet=1.5)
 
+        # Back on the main window the focus is on New Bitmap.
         self.new_bitmap_to_five_by_five()
-        self.tab_to("Exit")
+        self.tab_through(["Reset Puzzle"] + tab_order_from_the_clock(5) + ["Exit"])
         self.step("Space on Exit", lambda: self.key("space"), quiet=1.0)
         wait_until("the program to end", lambda: self.process.poll() is not None)
 
     def new_bitmap_to_five_by_five(self):
-        self.tab_to("New Bitmap")
+        # Back from the top five the focus is on Reset Puzzle.
+        self.tab_through(tab_order_from_the_clock(4) + ["Exit", "New Bitmap"])
         self.step("Space on New Bitmap", lambda: self.key("space"),
                   until=lambda t: "New Bitmap" in t, quiet=1.5)
-        self.tab_to("4 x 4")
+        # The dialog opens on Cancel; the Bitmap frame's stop is its selected option.
+        self.tab_through(["Ok", "Numbers", "4 x 4"])
         self.step("Down to 5 x 5", lambda: self.key("Down"), quiet=0.8)
-        # In a loaded sanitizer run the key has once gone unheard; what this game checks is
-        # what Orca says of the 5 x 5 board that follows, so the key is given once more.
-        try:
-            wait_until("5 x 5 to be chosen", lambda: self.radio_checked("5 x 5"), timeout=5)
-        except Failure:
-            self.step("Down to 5 x 5, once more", lambda: self.key("Down"), quiet=0.8)
-        self.tab_to("Ok")
+        wait_until("5 x 5 to be chosen", lambda: self.radio_checked("5 x 5"), timeout=10)
+        self.tab_through(["Cancel", "Ok"])
         self.step("Space on Ok", lambda: self.key("space"), until=lambda t: "solution" in t,
                   quiet=1.5)
         self.step("Space on the notice's Ok", lambda: self.key("space"), quiet=1.5)
@@ -312,6 +320,9 @@ def main():
     missing = reader.missing_reader_tools() + missing_orca_tools()
     if missing:
         return skip(f"the Orca test needs {', '.join(missing)}")
+    problem = pid_namespace_problem()
+    if problem:
+        return skip(problem)
     work = os.path.abspath(args.work_dir)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)

@@ -5,20 +5,19 @@
 # is a generic one whose "synthesiser" appends each utterance to the transcript, and its audio
 # goes to libao's null driver (the generic module refuses to start without an audio output).
 #
-# Orca runs once per user on the whole machine, and `orca --replace` would end every other
-# Orca of the user. The session therefore never replaces: it takes a lock file that every run
-# of these tests shares, then waits until no other Orca of the user runs, before it starts.
-import fcntl
+# Orca refuses to start beside another Orca of the same user anywhere on the machine (it looks
+# for one with pgrep), and `orca --replace` would end the user's own. The session's Orca
+# therefore runs in a PID namespace of its own, with a /proc of its own, where no other Orca
+# can be seen: through `unshare` as root, in a user namespace of its own otherwise. Ending it
+# ends everything it started there (speech-dispatcher), as the namespace ends with it.
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
 
 from xsession import Failure, _die_with_parent as die_with_parent, wait_until
 
-ORCA_LOCK = f"/tmp/tilewarp-orca-{os.getuid()}.lock"
 FIRST_WORDS = "Screen reader on."
 
 SPEECHD_CONF = """\
@@ -50,10 +49,27 @@ def missing_orca_tools():
     return missing
 
 
-def other_orcas():
-    result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                            capture_output=True, text=True)
-    return result.stdout.split()
+def own_pid_namespace():
+    """The command that runs a program in PID and mount namespaces of its own (a user one too
+    when not root), the child ended when the command ends."""
+    command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
+    if os.geteuid() != 0:
+        command[1:1] = ["--user", "--map-root-user"]
+    return command
+
+
+def pid_namespace_problem():
+    """Why Orca cannot run in a namespace of its own here, or None."""
+    if shutil.which("unshare") is None:
+        return "unshare (util-linux) is missing"
+    probe = subprocess.run(own_pid_namespace() + ["true"], capture_output=True, text=True)
+    if probe.returncode == 0:
+        return None
+    hint = "" if os.geteuid() == 0 else (
+        "; unprivileged user namespaces may be turned off (sysctl "
+        "kernel.unprivileged_userns_clone=1, user.max_user_namespaces)")
+    return (f"Orca must run where no other Orca can be seen, in a PID namespace of its own, "
+            f"and `{' '.join(own_pid_namespace())} true` failed: {probe.stderr.strip()}{hint}")
 
 
 class Transcript:
@@ -107,7 +123,6 @@ class OrcaSession:
         self.transcript = Transcript(os.path.join(work, "spoken.txt"))
         self.debug_log = os.path.join(work, "orca-debug.txt")
         self.env = env
-        self.lock = None
         self.orca = None
 
     def configure(self):
@@ -126,21 +141,13 @@ class OrcaSession:
                     XDG_RUNTIME_DIR=self.runtime,
                     SPEECHD_CMD=shutil.which("speech-dispatcher") or "speech-dispatcher")
 
-    def take_turn(self, timeout=600):
-        """Holds the machine's one Orca for this user: the shared lock, then no other Orca."""
-        self.lock = open(ORCA_LOCK, "w")
-        print("waiting for this user's turn to run Orca")
-        fcntl.flock(self.lock, fcntl.LOCK_EX)
-        wait_until("another Orca of this user to end", lambda: not other_orcas(),
-                   timeout=timeout, interval=1)
-
     def start(self):
         self.configure()
-        self.take_turn()
         log = open(os.path.join(self.work, "orca.log"), "wb")
-        self.orca = subprocess.Popen(["orca", f"--debug-file={self.debug_log}"],
-                                     env=self.orca_env(), stdout=log, stderr=subprocess.STDOUT,
-                                     preexec_fn=die_with_parent)
+        self.orca = subprocess.Popen(
+            own_pid_namespace() + ["orca", f"--debug-file={self.debug_log}"],
+            env=self.orca_env(), stdout=log, stderr=subprocess.STDOUT,
+            preexec_fn=die_with_parent)
         wait_until("Orca's first words", lambda: self._started(), timeout=60)
 
     def _started(self):
@@ -150,6 +157,8 @@ class OrcaSession:
         return any(FIRST_WORDS in line for line in self.transcript.lines())
 
     def stop(self):
+        # unshare hands the signal to Orca; the namespace, speech-dispatcher with it, ends
+        # with Orca.
         if self.orca and self.orca.poll() is None:
             self.orca.terminate()
             try:
@@ -158,22 +167,7 @@ class OrcaSession:
                 self.orca.kill()
                 self.orca.wait()
         self.orca = None
-        self.stop_speech_dispatcher()
         shutil.rmtree(self.runtime, ignore_errors=True)
-        if self.lock:
-            self.lock.close()
-            self.lock = None
-
-    def stop_speech_dispatcher(self):
-        """Ends the speech-dispatcher that Orca spawned, by the process id it keeps."""
-        pid_file = os.path.join(self.runtime, "speech-dispatcher", "pid",
-                                "speech-dispatcher.pid")
-        try:
-            with open(pid_file) as kept:
-                pid = int(kept.read().split()[0])
-            os.kill(pid, signal.SIGTERM)
-        except (OSError, ValueError, IndexError):
-            pass
 
     def __enter__(self):
         self.start()

@@ -296,7 +296,8 @@ class Play:
         """Openbox maximises on a double click on the title bar; twice, it would toggle back."""
         for attempt in (1, 2):
             self.double_click_title(window)
-            time.sleep(0.5)
+            # openbox has maximised it, if it does, before the wait for the window to be back.
+            self.session.window_manager_caught_up()
             wait_until(f"{what} to stay at {outer} after maximise {attempt}",
                        lambda: window.outer() == outer, timeout=5)
             state = self.session.run(["xprop", "-id", str(window.wid), "_NET_WM_STATE"],
@@ -346,21 +347,9 @@ class Play:
             raise Failure("the solution notice shows no message")
         return notice, shot
 
-    def start_up(self, relaunch=None):
+    def start_up(self):
         print("start-up")
-        try:
-            main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
-        except Failure as failure:
-            # Now and then, with every end-to-end test starting at once, the game's windows
-            # are made but never mapped while the game waits, idle, in its notice; the cause
-            # is not known yet. That start is reported whole and the game started once more.
-            if relaunch is None:
-                raise
-            print(f"  NOT SHOWN: {failure}\n  the program is started once more")
-            self.process.kill()
-            self.process.wait()
-            relaunch()
-            main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
+        main = self.wait_window("the main window", MAIN_OUTER, MAIN_TITLE)
         print(f"  the main window stood {time.monotonic() - self.launched:.2f} s after the launch")
         self.main = main
         self.expect_frame(main, "main", "main window")
@@ -525,8 +514,18 @@ class Play:
                               f"expected {place <= filled} for both")
 
     def expect_clock_stopped(self):
+        """The clock shows what it showed with the top five, a second later, once the game has
+        answered input given after a tick would have been due (the board's menu opened and
+        closed): a clock that still ran has counted by then, however late its timer fired."""
         time.sleep(max(0.0, self.clock_time + 1.2 - time.monotonic()))
-        shot = self.session.screenshot()
+        x, y, w, h = self.cell_region(0)
+        self.session.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2),
+                          "click", "3"])
+        menu = wait_until("the board's menu", lambda: next(
+            (w for w in self.windows() if w.wid != self.main.wid), None), timeout=10)
+        self.session.run(["xdotool", "key", "Escape"])
+        self.wait_gone("the board's menu", menu)
+        shot = self.settled(self.main.client())
         now = shot.region(*self.on_main(MINUTES_BOX)) + shot.region(*self.on_main(SECONDS_BOX))
         if now != self.clock_look:
             raise Failure("the clock went on counting after the solve")
@@ -688,7 +687,7 @@ class Play:
 
     def play(self):
         self.start(sound_in_real_time=False)
-        self.start_up_and_solve(relaunch=lambda: self.start(sound_in_real_time=False))
+        self.start_up_and_solve()
         self.reset_puzzle()
         notice, shot = self.new_bitmap(OPTION_SANTA, OPTION_5X5, 5, "santa-5x5", first=True)
         self.expect_santa(shot)
@@ -705,8 +704,8 @@ class Play:
             self.exit_behind_the_solving_click()
             self.exit_with_a_stalled_device()
 
-    def start_up_and_solve(self, relaunch=None):
-        self.start_up(relaunch)
+    def start_up_and_solve(self):
+        self.start_up()
         wall = self.solve(self.start_index)
         self.congratulations(first=True)
         self.name_entry(first=True)

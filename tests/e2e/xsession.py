@@ -3,6 +3,7 @@
 import ctypes
 import os
 import re
+import shlex
 import shutil
 import signal
 import struct
@@ -198,6 +199,8 @@ class XSession:
         self.processes = []
         self.display = None
         self.env = None
+        self.openbox = None
+        self.openbox_log = None
 
     def __enter__(self):
         self.start()
@@ -222,18 +225,37 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         if self.window_manager:
-            self._start_openbox()
+            self.start_openbox()
 
-    def _start_openbox(self):
+    def start_openbox(self, wait=True):
+        """openbox, logging what it does with every window (openbox.log). It has started once
+        it has run its start-up command, after managing the windows already on the screen:
+        a window asked for earlier, while openbox still reads its configuration, is left in
+        openbox 3.6's own event queue until another event wakes it. (The game asks again,
+        platform::askAgainToBeMapped; the tests that are not about that do not lean on it.)"""
         home = os.path.join(self.work_dir, "openbox-home")
         os.makedirs(home, exist_ok=True)
         env = dict(self.env, HOME=home, XDG_CONFIG_HOME=home)
-        log = open(os.path.join(self.work_dir, "openbox.log"), "wb")
-        self.processes.append(subprocess.Popen(
-            ["openbox"], env=env, stdout=log, stderr=subprocess.STDOUT,
-            preexec_fn=_die_with_parent))
-        wait_until("openbox to manage the screen", lambda: "window id #" in self.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False))
+        self.openbox_ready = os.path.join(self.work_dir, "openbox-started")
+        if os.path.exists(self.openbox_ready):
+            os.remove(self.openbox_ready)
+        self.openbox_log = os.path.join(self.work_dir, "openbox.log")
+        log = open(self.openbox_log, "wb")
+        self.openbox = subprocess.Popen(
+            ["openbox", "--debug", "--startup", shlex.join(["touch", self.openbox_ready])],
+            env=env, stdout=log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        self.processes.append(self.openbox)
+        if wait:
+            self.wait_for_openbox()
+
+    def wait_for_openbox(self):
+        """Waits until openbox has finished starting (again, after a restart)."""
+        def started():
+            if self.openbox.poll() is not None:
+                raise Failure(f"openbox ended at its start with status "
+                              f"{self.openbox.returncode}; see {self.openbox_log}")
+            return os.path.exists(self.openbox_ready)
+        wait_until("openbox to finish starting", started)
 
     def launch(self, argv, env, log_path, cwd=None):
         log = open(log_path, "wb")
@@ -264,27 +286,35 @@ class XSession:
         return [Window(self, int(wid)) for wid in out.split()]
 
     def describe_windows(self, pid):
+        """Every window of the program, mapped or not, with what the window manager and the
+        program have said of it: whether it was asked to be mapped (Qt writes WM_NORMAL_HINTS
+        and WM_TRANSIENT_FOR only as it maps a window), whether a window manager took it up
+        (WM_STATE, a frame as its parent), and whether the servers still run."""
         lines = []
-        for window in self.visible_windows(pid=pid):
-            lines.append(f"  {window.wid:#x} {window.name()!r} outer {window.outer()}")
-        if lines:
-            return "\n".join(lines)
-        # Whether the windows exist unmapped (a window manager that never maps them) or not
-        # at all, and whether the servers still run.
         out = self.run(["xdotool", "search", "--pid", str(pid)], check=False)
         for wid in out.split():
-            state = re.search(r"Map State: (\w+)", self.run(["xwininfo", "-id", wid],
-                                                             check=False))
+            info = self.run(["xwininfo", "-id", wid], check=False)
+            state = re.search(r"Map State: (\w+)", info)
+            size = re.search(r"-geometry (\S+)", info)
             tree = self.run(["xwininfo", "-id", wid, "-children"], check=False)
-            parent = re.search(r"Parent window id: (\S+)", tree)
-            props = self.run(["xprop", "-id", wid, "WM_STATE", "_NET_WM_STATE", "WM_NAME",
-                              "WM_TRANSIENT_FOR", "WM_HINTS"], check=False)
-            lines.append(f"  {int(wid):#x} not visible, {state and state.group(1)}, parent "
-                         f"{parent and parent.group(1)}\n    " +
+            parent = re.search(r"Parent window id: (\S+ ?[^\n]*)", tree)
+            props = self.run(["xprop", "-id", wid, "WM_NAME", "WM_STATE", "WM_TRANSIENT_FOR",
+                              "WM_NORMAL_HINTS", "_NET_WM_STATE", "WM_HINTS"], check=False)
+            lines.append(f"  {int(wid):#x} {state and state.group(1)}, geometry "
+                         f"{size and size.group(1)}, parent {parent and parent.group(1)}\n    " +
                          "\n    ".join(props.strip().splitlines()))
         ended = [" ".join(p.args[:1]) for p in self.processes if p.poll() is not None]
-        return ("  (no visible window)\n" + "\n".join(lines) +
-                f"\n  session processes ended: {', '.join(ended) or 'none'}")
+        return ("\n".join(lines or ["  (the program has no window)"]) +
+                f"\n  session processes ended: {', '.join(ended) or 'none'}" +
+                self.openbox_log_tail())
+
+    def openbox_log_tail(self, lines=40):
+        """The end of openbox's log: what it last did with each window."""
+        if not self.openbox_log or not os.path.exists(self.openbox_log):
+            return ""
+        with open(self.openbox_log, errors="replace") as log:
+            tail = [line for line in log.read().splitlines() if line.strip()][-lines:]
+        return f"\n  the end of {self.openbox_log}:\n    " + "\n    ".join(tail)
 
     def screenshot(self):
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
@@ -324,6 +354,52 @@ class XSession:
                 xtst.XTestFakeButtonEvent(display, 1, 0, 0)
             x11.XUngrabServer(display)
             x11.XSync(display, 0)
+        finally:
+            x11.XCloseDisplay(display)
+
+    def window_manager_caught_up(self):
+        """Returns once the window manager has handled everything that reached it before: it
+        handles its events in order, and answers a frame-extents request for a window of our
+        own by setting _NET_FRAME_EXTENTS on it."""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+        x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + \
+            [ctypes.c_int] * 2 + [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        for function in (x11.XFlush, x11.XCloseDisplay):
+            function.argtypes = [ctypes.c_void_p]
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                        ("padding", ctypes.c_long * 12)]  # an XEvent is 24 longs
+
+        display = x11.XOpenDisplay(self.display.encode())
+        if not display:
+            raise Failure(f"cannot open the display {self.display}")
+        try:
+            root = x11.XDefaultRootWindow(display)
+            probe = x11.XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0)
+            request = ClientMessage(type=33, window=probe, format=32, message_type=x11.XInternAtom(
+                display, b"_NET_REQUEST_FRAME_EXTENTS", 0))
+            substructure_redirect_and_notify = (1 << 20) | (1 << 19)
+            x11.XSendEvent(display, root, 0, substructure_redirect_and_notify,
+                           ctypes.byref(request))
+            x11.XFlush(display)
+            wait_until("the window manager to answer a frame-extents request",
+                       lambda: "=" in self.run(["xprop", "-id", str(probe),
+                                                "_NET_FRAME_EXTENTS"], check=False))
+            x11.XDestroyWindow(display, probe)
         finally:
             x11.XCloseDisplay(display)
 

@@ -3,6 +3,7 @@
 // shortest giving way, searches cancelled, and a game with help kept out of the top five.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -165,7 +166,10 @@ TEST(Solve, StopsAtOnceWhenThePlayerClicksPressesAnArrowOrStartsANewGame) {
         interruption.interrupt(game);
         EXPECT_FALSE(game.form->assistant().solving());
         const std::vector<int> afterInterruption = game.form->arrangement();
-        QTest::qWait(3 * board::Assistant::kSolveStepMs);
+        // What was under way has answered, and no move is left to come.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return game.form->assistant().idle(); }, kAnswerMs));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(game.form->assistant().stepScheduled()) << "a move is still due";
         EXPECT_EQ(game.form->arrangement(), afterInterruption) << "no move after it";
         EXPECT_FALSE(solved(game));
     }
@@ -179,8 +183,8 @@ TEST(Hint, AnAnswerForABoardThatHasMovedOnIsDropped) {
     const int blank = game.tileAt(3, 2);  // the tile above the blank moves down
     game.click(blank);
     const std::vector<int> moved = game.form->arrangement();
+    // Idle once the answer has been taken: a hint it gave would be blinking by now.
     EXPECT_TRUE(QTest::qWaitFor([&] { return game.form->assistant().idle(); }, kAnswerMs));
-    QTest::qWait(50);
     EXPECT_EQ(invertedTile(game), -1) << "the old answer shows nothing";
     // A hint asked now answers for the board as it stands.
     const int tile = hintedTile(game);

@@ -9,7 +9,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "board/main_window_layout.h"
 #include "dialogs/name_entry_layout.h"
@@ -31,17 +35,29 @@ void pressThroughReader(QObject& object) {
 }
 
 // Everything that reaches the main window's widgets directly rather than through Qt's
-// blocking of windows below a modal one.
+// blocking of windows below a modal one; returns once the game has taken each of them.
 void tryEveryInputOnTheMainWindow(board::MainWindow& main, int tileBesideTheBlank) {
     QWidget& tile = main.tile(tileBesideTheBlank);
     QTest::mouseClick(&tile, Qt::LeftButton);
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(&tile, &right);
     pressThroughReader(tile);
-    for (QWidget* button : {&main.resetButton(), &main.newBitmapButton(), &main.exitButton()})
+    // The reader's button press is an animated click, which lands 100 ms later: each button's
+    // click is waited for, and by then the game's own handler of it has run.
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (QPushButton* button : {&main.resetButton(), &main.newBitmapButton(), &main.exitButton()}) {
+        clicks.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
         pressThroughReader(*button);
-    // The reader's button press is an animated click, which lands 100 ms later.
-    QTest::qWait(250);
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(clicks.begin(), clicks.end(),
+                               [](const auto& spy) { return spy->count() == 1; });
+        },
+        10000))
+        << "a reader's press never clicked its button";
+    // And what the tile's press may have queued.
+    QCoreApplication::processEvents();
 }
 
 class ReaderOn : public ::testing::Test {
