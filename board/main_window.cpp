@@ -229,7 +229,7 @@ void MainWindow::placeTile(int k) {
     // The cell first: the move tells a reader that the description changed.
     tiles_[k].setReaderCell(cell.row, cell.column);
     tiles_[k].moveTo(place.x, place.y, size.width, size.height);
-    platform::tellReaders(this, QAccessible::DescriptionChanged);
+    platform::tellReadersOfSpokenChange(this);
 }
 
 void MainWindow::placeTiles() {

@@ -113,6 +113,8 @@ void MainWindow::startNewGame() {
     dialogs::showSolutionNotice(*this);
     scramble();
     placeTiles();
+    // The count of tiles home, heard as the game begins (a move's words carry it later).
+    platform::describeWindowToReaders(*this);
     placeBlankSpot();
     assistant_.newGame();
     toldHelpCosts_ = false;

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "platform/form.h"
@@ -160,8 +162,53 @@ void hideFromReaders(QWidget& widget) {
 
 namespace {
 
-// Qt's AT-SPI bridge keeps its connection to the accessibility bus under this name, and
-// names an object on it by this prefix and the object's accessible id (Qt 6.4).
+// Whether the Qt running the game is of this major and minor version ("6.4.2" is 6.4).
+bool runningQtIs(const char* runningQt, int major, int minor) {
+    int runningMajor = 0;
+    int runningMinor = 0;
+    return std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) == 2 &&
+           runningMajor == major && runningMinor == minor;
+}
+
+bool runningQtIsAtLeast(const char* runningQt, int major, int minor) {
+    int runningMajor = 0;
+    int runningMinor = 0;
+    if (std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) != 2) return false;
+    return runningMajor > major || (runningMajor == major && runningMinor >= minor);
+}
+
+// A way to a reader that does not apply to this Qt: said once, on the standard error.
+void sayOnce(bool& said, const char* what) {
+    if (std::exchange(said, true)) return;
+    std::fprintf(stderr, "tilewarp: %s (Qt %s)\n", what, qVersion());
+}
+
+}  // namespace
+
+AnnouncementRoute announcementRoute(bool builtWithAnnouncementEvent, const char* runningQt) {
+    if (builtWithAnnouncementEvent) return AnnouncementRoute::AnnouncementEvent;
+    // The description change is made for Qt 6.4's bridge: its bus name and object paths.
+    if (runningQtIs(runningQt, 6, 4)) return AnnouncementRoute::DescriptionChange;
+    return AnnouncementRoute::None;
+}
+
+LateReaderRoute lateReaderRoute(const char* runningQt) {
+    if (runningQtIsAtLeast(runningQt, 6, 8)) return LateReaderRoute::QtWatches;
+    // The watch is made for Qt 6.4's private connection object.
+    if (runningQtIs(runningQt, 6, 4)) return LateReaderRoute::GameWatches;
+    return LateReaderRoute::Nobody;
+}
+
+namespace {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool kBuiltWithAnnouncementEvent = true;
+#else
+constexpr bool kBuiltWithAnnouncementEvent = false;
+#endif
+
+// Qt 6.4's AT-SPI bridge keeps its connection to the accessibility bus under this name, and
+// names an object on it by this prefix and the object's accessible id.
 constexpr const char* kQtAccessibilityBus = "a11y";
 constexpr const char* kQtObjectPathPrefix = "/org/a11y/atspi/accessible/";
 
@@ -174,7 +221,7 @@ void sendDescriptionChange(QDBusConnection& bus, const QString& path, const QVar
 }
 
 // What is announced while the program is busy goes out as one utterance once it is idle: a
-// reader cuts what it is saying for each new one.
+// reader speaks each announcement whole, one after the other.
 void sendPendingAnnouncement();
 QString pendingWords;
 
@@ -192,24 +239,79 @@ void announceToReaders(const QString& words) {
     pendingWords += (pendingWords.isEmpty() ? "" : ". ") + words;
 }
 
+void tellReadersOfSpokenChange(QObject* object) {
+    if constexpr (kBuiltWithAnnouncementEvent) {
+        const QWidget* focus = QApplication::focusWidget();
+        auto* window = qobject_cast<QWidget*>(object);
+        if (window && focus && window != focus && window->isAncestorOf(focus)) return;
+    }
+    tellReaders(object, QAccessible::DescriptionChanged);
+}
+
+void describeWindowToReaders(QWidget& window) {
+    if constexpr (kBuiltWithAnnouncementEvent) {
+        if (!readersListening()) return;
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&window);
+        if (read) announceToReaders(read->text(QAccessible::Description));
+    } else {
+        tellReaders(&window, QAccessible::DescriptionChanged);
+    }
+}
+
 namespace {
 
-void sendPendingAnnouncement() {
-    const QString words = std::exchange(pendingWords, QString());
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus) focus = QApplication::activeWindow();
-    QAccessibleInterface* source = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+// Orca 43 speaks the new description of the object it holds the focus on, as a message: but
+// Qt 6.4 sends an object where the text belongs (Orca fails on it), and has no announcement
+// event. So the words go out as such a change of the focused object's description, sent here
+// in the form Orca reads. A second change without text follows: Orca says nothing of it, and
+// the reader's library drops the words it cached as the object's description, so that the
+// real one is read again.
+void sendAsDescriptionChange(QAccessibleInterface* source, const QString& words) {
     QDBusConnection bus(kQtAccessibilityBus);
-    if (!source || !bus.isConnected() || words.isEmpty()) return;
-    // Orca 43 speaks the new description of the object it holds the focus on, as a message:
-    // but Qt 6.4 sends an object where the text belongs (Orca fails on it), and has no
-    // announcement event. So the words go out as such a change of the focused object's
-    // description, sent here in the form Orca reads. A second change without text follows:
-    // Orca says nothing of it, and the reader's library drops the words it cached as the
-    // object's description, so that the real one is read again.
+    if (!bus.isConnected()) return;
     const QString path = kQtObjectPathPrefix + QString::number(QAccessible::uniqueId(source));
     sendDescriptionChange(bus, path, words);
     sendDescriptionChange(bus, path, 0);
+}
+
+// The object the words come from: the focus, else the active window, else (as a window has
+// just closed, before the next one is active) the main window. Orca 48 speaks an announcement
+// of the focus or of a window whenever it comes; of another object, one a tenth of a second.
+QAccessibleInterface* announcementSource() {
+    QWidget* source = QApplication::focusWidget();
+    if (!source) source = QApplication::activeWindow();
+    if (!source) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto main = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
+            return window->isVisible() && !window->parentWidget();
+        });
+        if (main != windows.end()) source = *main;
+    }
+    return source ? QAccessible::queryAccessibleInterface(source) : nullptr;
+}
+
+void sendPendingAnnouncement() {
+    const QString words = std::exchange(pendingWords, QString());
+    QAccessibleInterface* source = announcementSource();
+    if (!source || words.isEmpty()) return;
+    static bool toldNoRoute = false;
+    switch (announcementRoute(kBuiltWithAnnouncementEvent, qVersion())) {
+        case AnnouncementRoute::AnnouncementEvent: {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            QAccessibleAnnouncementEvent announcement(source, words);
+            QAccessible::updateAccessibility(&announcement);
+#endif
+            break;
+        }
+        case AnnouncementRoute::DescriptionChange:
+            sendAsDescriptionChange(source, words);
+            break;
+        case AnnouncementRoute::None:
+            sayOnce(toldNoRoute,
+                    "the screen reader hears the windows, but not the moves: the game speaks "
+                    "them with Qt 6.4 or 6.8 and later");
+            break;
+    }
 }
 
 }  // namespace
@@ -232,10 +334,14 @@ namespace {
 // Qt 6.4 reads whether a screen reader runs (org.a11y.Status) once, when the accessibility
 // bus appears, and never listens for changes of it: a reader started after the game would
 // find nothing. Its private connection object (class DBusConnection) has no parent: it is
-// found as it is made, by the child it adds, and told when a reader has come.
+// found as it is made, by the child it adds, and told when a reader has come. Qt 6.8 listens
+// itself; any other Qt is told of nothing, and the game says so once a reader starts.
 class ScreenReaderWatch : public QObject {
     Q_OBJECT
 public:
+    explicit ScreenReaderWatch(bool lookForQtConnection)
+        : lookForQtConnection_(lookForQtConnection) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ChildAdded && !qtConnection_ &&
             qstrcmp(watched->metaObject()->className(), "DBusConnection") == 0) {
@@ -245,19 +351,15 @@ public:
         return false;
     }
 
-    void listen() {
-        qApp->removeEventFilter(this);  // the bridge is made with the first window, or never
-        if (!qtConnection_) return;
-        QDBusConnection session = QDBusConnection::sessionBus();
-        if (!session.isConnected()) return;
-        session.connect(QString(), "/org/a11y/bus", "org.freedesktop.DBus.Properties",
-                        "PropertiesChanged", this,
-                        SLOT(statusChanged(QString, QVariantMap, QStringList)));
+    void start() {
+        if (lookForQtConnection_) qApp->installEventFilter(this);
+        // Once the first window stands, and off the start-up's path.
+        QTimer::singleShot(0, this, [this] { listen(); });
     }
 
 public slots:
     void statusChanged(const QString& interface, const QVariantMap& changed, const QStringList&) {
-        if (interface != "org.a11y.Status" || QAccessible::isActive() || !qtConnection_) return;
+        if (interface != "org.a11y.Status" || QAccessible::isActive()) return;
         const bool readerOn =
             changed.value("IsEnabled").toBool() || changed.value("ScreenReaderEnabled").toBool();
         if (!readerOn) return;
@@ -265,7 +367,18 @@ public slots:
         // only has to say that it is on: Qt's bridge follows its signal, turns Qt's
         // accessibility on and makes the game known to the reader. Its own re-reading of the
         // status would not do: it asks only for ScreenReaderEnabled, which Orca 43 leaves off.
-        if (QDBusConnection(kQtAccessibilityBus).isConnected()) {
+        const bool connected = QDBusConnection(kQtAccessibilityBus).isConnected();
+        const char* const call = connected ? "enabledChanged(bool)" : "serviceRegistered()";
+        const QMetaObject* type = qtConnection_ ? qtConnection_->metaObject() : nullptr;
+        const bool found =
+            type && (connected ? type->indexOfSignal(call) : type->indexOfMethod(call)) >= 0;
+        if (!found) {
+            sayOnce(toldNoWay_,
+                    "a screen reader started after the game: this Qt does not let the game "
+                    "be found by it; start the game once the reader runs");
+            return;
+        }
+        if (connected) {
             QMetaObject::invokeMethod(qtConnection_, "enabledChanged", Q_ARG(bool, true));
         } else {
             QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
@@ -273,18 +386,29 @@ public slots:
     }
 
 private:
+    void listen() {
+        qApp->removeEventFilter(this);  // the bridge is made with the first window, or never
+        QDBusConnection session = QDBusConnection::sessionBus();
+        if (!session.isConnected()) return;
+        session.connect(QString(), "/org/a11y/bus", "org.freedesktop.DBus.Properties",
+                        "PropertiesChanged", this,
+                        SLOT(statusChanged(QString, QVariantMap, QStringList)));
+    }
+
+    bool lookForQtConnection_;
     QPointer<QObject> qtConnection_;
+    bool toldNoWay_ = false;
 };
 
 }  // namespace
 
 void watchForScreenReader() {
-    static ScreenReaderWatch* watch = [] {
-        auto* made = new ScreenReaderWatch;
+    static ScreenReaderWatch* watch = []() -> ScreenReaderWatch* {
+        const LateReaderRoute route = lateReaderRoute(qVersion());
+        if (route == LateReaderRoute::QtWatches) return nullptr;
+        auto* made = new ScreenReaderWatch(route == LateReaderRoute::GameWatches);
         made->setParent(qApp);
-        qApp->installEventFilter(made);
-        // Once the first window stands, and off the start-up's path.
-        QTimer::singleShot(0, made, [made] { made->listen(); });
+        made->start();
         return made;
     }();
     (void)watch;

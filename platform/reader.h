@@ -29,13 +29,38 @@ void hideFromReaders(QWidget& widget);
 bool readersListening();
 
 // Speaks the words through a running screen reader, whatever the focus is on; nothing when
-// none listens. Qt 6.4 has no announcement event, so the words go out as a description
-// change of the focused object, which Orca 43 speaks (see reader.cpp).
+// none listens. Qt 6.8 and later announce them; Qt 6.4 has no announcement event, so the
+// words go out as a description change of the focused object, which Orca 43 speaks (see
+// reader.cpp).
 void announceToReaders(const QString& words);
 
+// Tells a listening reader that the object's description changed, where the game speaks that
+// change in words of its own (a move names the tile's new cell and the tiles home). Qt 6.4
+// sends no text with such a change, and Orca 43 speaks nothing of it; Qt 6.8 sends the text,
+// and Orca 48 speaks the change of the focus and of the windows around it. So with Qt 6.8 a
+// window around the focus is not told (it would repeat the game's words each move); its
+// description is read when asked.
+void tellReadersOfSpokenChange(QObject* object);
+
+// Has a listening reader hear the window's description anew, as the window comes back to the
+// player (the board after the notice). Orca 43 reads a window's description as it comes
+// back: with Qt 6.4 the change is told, so that the new one is read. Orca 48 reads a window's
+// name alone: with Qt 6.8 and later the description is announced.
+void describeWindowToReaders(QWidget& window);
+
 // Called right after the application is made and before any window: lets a screen reader
-// that starts after the game read it (Qt 6.4 looks for one only at its start).
+// that starts after the game read it (Qt 6.4 looks for one only at its start; Qt 6.8 and
+// later watch for one themselves).
 void watchForScreenReader();
+
+// How the game reaches a reader on a given Qt: its own event (Qt 6.8 and later), the
+// description change that Orca 43 speaks (written for Qt 6.4's bridge), or not at all.
+enum class AnnouncementRoute { AnnouncementEvent, DescriptionChange, None };
+AnnouncementRoute announcementRoute(bool builtWithAnnouncementEvent, const char* runningQt);
+// Who lets a reader started after the game find it: Qt itself (6.8 and later), the game's
+// watch (written for Qt 6.4's bridge), or nobody (a Qt between, which says so in one line).
+enum class LateReaderRoute { QtWatches, GameWatches, Nobody };
+LateReaderRoute lateReaderRoute(const char* runningQt);
 
 // A place on a window that only a reader finds: not drawn, not clicked, not in the tab order.
 // It reads as text with its name and description.

@@ -109,7 +109,7 @@ class KeyboardGame:
         app = reader.find_app(pyatspi.Registry, self.process.pid)
         for frame in reader.frames(app) if app is not None else []:
             for _, node in reader.walk(frame) if frame is not None else []:
-                if node.getRoleName() == "radio button" and node.name == name:
+                if reader.role_is(node, "RADIO_BUTTON") and node.name == name:
                     return node.getState().contains(pyatspi.STATE_CHECKED)
         return False
 
@@ -235,9 +235,14 @@ class KeyboardGame:
         """A game that was running when Orca started: read as soon as Orca runs."""
         self.start_program("before-orca")
         time.sleep(3)  # the window stands, the solution notice over it
-        self.orca.start()
+        # The player hears the notice before pressing its Ok: a key given while Orca is still
+        # starting (Orca 48 reads the focus before it listens for the game's events) would
+        # find a reader that misses the window the key opens.
+        self.step("Orca starts over the game's notice", self.orca.start,
+                  until=lambda t: "This is what the puzzle solution looks like" in t, quiet=1.0)
         self.step("Space on the notice's Ok, with Orca started after the game",
-                  lambda: self.key("space"), until=lambda t: "push button" in t, quiet=1.5)
+                  lambda: self.key("space"), until=lambda t: re.search(rf"\d+ {BUTTON}", t),
+                  quiet=1.5)
         self.main_frame(timeout=10)
         wait_until("the scrambled board", lambda: self.arrangement(4) != board.solved_board(4))
         cells = self.arrangement(4)
@@ -266,10 +271,13 @@ class KeyboardGame:
 
 
 MOVE = r"\d+ to row \d, column \d"
+# What Orca says of a button's role: "push button" (Orca 43 with libatspi 2.46), "button"
+# (Orca 48 with libatspi 2.56).
+BUTTON = r"(?:push )?button"
 KEYBOARD_GAME = [
     Expect("the game opens",
            [r"dialog This is what the puzzle solution looks like\.[\s|]+To scramble the blocks and "
-            r"start the puzzle, click \"Ok\"", r"Ok push button"]),
+            r"start the puzzle, click \"Ok\"", rf"Ok {BUTTON}"]),
     Expect("Space on the notice's Ok", [r"Tilewarp for Windows95"]),
     Expect("H", [r"Hint: slide \d+ (left|right|up|down)", r"not enter the top five"]),
     Expect("S, until the congratulations",
@@ -281,7 +289,7 @@ KEYBOARD_GAME = [
             r"Please enter your name: text"]),
     Expect("Space on the name entry's Ok",
            [r"Top Five Puzzlemasters", r"1st, Ann, \d+ (second|minute)",
-            r"2nd, empty", r"5th, empty", r"Ok push button"],
+            r"2nd, empty", r"5th, empty", rf"Ok {BUTTON}"],
            [r"Min: Sec:", r"Place\s+Puzzlemaster"]),
     Expect("Space on Clear Times", [r"empty"]),
     Expect("Space on New Bitmap", [r"New Bitmap"]),
@@ -303,8 +311,9 @@ def check_moves(game):
 
 
 BEFORE_ORCA = [
+    Expect("Orca starts over the game's notice", [r"This is what the puzzle solution looks like"]),
     Expect("Space on the notice's Ok, with Orca started after the game",
-           [r"\d+ push button", r"row \d, column \d"]),
+           [rf"\d+ {BUTTON}", r"row \d, column \d"]),
     Expect("H", [r"Hint: slide \d+"]),
 ]
 

@@ -103,6 +103,14 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def role_is(node, role):
+    """Whether the node has the role, given by its pyatspi name (as "PUSH_BUTTON"). Roles are
+    compared as numbers: libatspi's names for them change ("push button" in 2.46, "button" in
+    2.56)."""
+    import pyatspi
+    return node.getRole() == getattr(pyatspi, "ROLE_" + role)
+
+
 def walk(node, depth=0):
     """(depth, node) for the node and every descendant on the screen, in tree order: what a
     reader reads (the hidden tiles of the larger board are left out, as readers do)."""
@@ -150,7 +158,7 @@ def tiles_of(main):
     """{name: (column, row, node)} of the board's tiles, from their descriptions."""
     found = {}
     for _, node in walk(main):
-        if node.getRoleName() != "push button":
+        if not role_is(node, "PUSH_BUTTON"):
             continue
         cell = CELL_PATTERN.match(node.description or "")
         if cell:
@@ -216,7 +224,7 @@ class ReaderPlay:
         notice_ok = wait_until("the solution notice's Ok", lambda: next(
             (node for frame in frames(app) if frame is not None and frame.name != MAIN_TITLE
              for _, node in walk(frame)
-             if node.getRoleName() == "push button" and node.name == "Ok"), None))
+             if role_is(node, "PUSH_BUTTON") and node.name == "Ok"), None))
         print_tree("the solution notice as a reader reads it", notice_ok.parent)
         press(notice_ok)
         wait_until("the scrambled board", lambda: HOME_PATTERN.match(main.description or "")
@@ -247,12 +255,13 @@ class ReaderPlay:
         print(f"tile 7 now reads {describe(seven)}; the board reads {main.description!r}")
 
     def check_controls(self, main):
-        names = {(node.getRoleName(), node.name) for _, node in walk(main)}
-        for wanted in (("text", "Minutes"), ("text", "Seconds"), ("push button", "New Bitmap"),
-                       ("push button", "Reset Puzzle"), ("push button", "Exit"),
-                       ("label", "Min:"), ("label", "Sec:")):
-            if wanted not in names:
-                raise Failure(f"no {wanted[0]} named {wanted[1]!r} in the main window")
+        nodes = [node for _, node in walk(main)]
+        for role, name in (("TEXT", "Minutes"), ("TEXT", "Seconds"), ("PUSH_BUTTON", "New Bitmap"),
+                           ("PUSH_BUTTON", "Reset Puzzle"), ("PUSH_BUTTON", "Exit"),
+                           ("LABEL", "Min:"), ("LABEL", "Sec:")):
+            if not any(role_is(node, role) and node.name == name for node in nodes):
+                raise Failure(f"no {role.lower().replace('_', ' ')} named {name!r} in the main "
+                              "window")
 
     @staticmethod
     def blank_cell(tiles):

@@ -182,9 +182,25 @@ QAccessibleInterface* blankSpot(GameFixture& game) {
     return nullptr;
 }
 
+TEST_F(ReaderListening, TheTilesHomeAreHeardAsTheGameBegins) {
+    GameFixture game;
+    game.start(0);
+    const QString count = readDescription(game.form.get());
+    EXPECT_TRUE(count.endsWith(" of 15 tiles home")) << count.toStdString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 reads a window's name alone as it comes back: the count is announced.
+    EXPECT_EQ(announced, std::vector<QString>{count});
+#else
+    // Orca 43 reads the window's description as it comes back: the change is told.
+    EXPECT_TRUE(wasHeard(game.form.get(), QAccessible::DescriptionChanged));
+    EXPECT_TRUE(announced.empty());
+#endif
+}
+
 TEST_F(ReaderListening, EveryMoveIsToldWithTheTileItsCellAndTheTilesHome) {
     GameFixture game;
     game.start(0);
+    announced.clear();
     QAccessibleInterface* blank = blankSpot(game);
     ASSERT_NE(blank, nullptr) << "the blank cell reads as \"blank\"";
     EXPECT_EQ(blank->text(QAccessible::Description), cellText(3, 3));
@@ -224,6 +240,7 @@ TEST_F(ReaderListening, EveryMoveIsToldWithTheTileItsCellAndTheTilesHome) {
 TEST_F(ReaderListening, HintAndSolveAreToldAndSoIsTheTopFiveTheyCost) {
     GameFixture game;
     game.start(0);
+    announced.clear();
     game.form->hintAction().trigger();
     ASSERT_TRUE(QTest::qWaitFor([] { return !announced.empty(); }, 20000));
     EXPECT_TRUE(announced[0].startsWith("Hint: slide ")) << announced[0].toStdString();
@@ -357,6 +374,56 @@ TEST_F(ReaderListening, EveryWindowReadsItsTitleLabelsAndButtonsAsShown) {
     EXPECT_TRUE(game.driver.allActionsUsed());
     EXPECT_EQ(titles, (std::vector<std::string>{"", "Tilewarp for Windows95", "New Bitmap", "",
                                                 "One of the Best", "Top Five Puzzlemasters"}));
+}
+
+// The ways to a reader that lean on how a Qt is made inside apply to that Qt alone.
+TEST(ReaderRoutes, EachQtIsReachedTheWayWrittenForIt) {
+    using platform::AnnouncementRoute;
+    using platform::LateReaderRoute;
+    struct Case {
+        bool builtWithEvent;
+        const char* running;
+        AnnouncementRoute announcement;
+        LateReaderRoute lateReader;
+    };
+    const std::vector<Case> cases{
+        {false, "6.4.2", AnnouncementRoute::DescriptionChange, LateReaderRoute::GameWatches},
+        {false, "6.4.0", AnnouncementRoute::DescriptionChange, LateReaderRoute::GameWatches},
+        // Built on 6.4, run on a later Qt: its bridge is not the one the workarounds know.
+        {false, "6.8.2", AnnouncementRoute::None, LateReaderRoute::QtWatches},
+        {false, "6.6.1", AnnouncementRoute::None, LateReaderRoute::Nobody},
+        {false, "6.40.0", AnnouncementRoute::None, LateReaderRoute::QtWatches},
+        {false, "5.15.2", AnnouncementRoute::None, LateReaderRoute::Nobody},
+        {false, "", AnnouncementRoute::None, LateReaderRoute::Nobody},
+        {true, "6.8.2", AnnouncementRoute::AnnouncementEvent, LateReaderRoute::QtWatches},
+        {true, "6.9.0", AnnouncementRoute::AnnouncementEvent, LateReaderRoute::QtWatches},
+        {true, "7.0.0", AnnouncementRoute::AnnouncementEvent, LateReaderRoute::QtWatches},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::announcementRoute(c.builtWithEvent, c.running), c.announcement)
+            << c.running << (c.builtWithEvent ? ", built with the event" : "");
+        EXPECT_EQ(platform::lateReaderRoute(c.running), c.lateReader) << c.running;
+    }
+}
+
+// A move's words name the tile's cell and the tiles home; the windows around the focus are
+// not told besides where the reader would speak their change too (Qt 6.8 sends its text).
+TEST_F(ReaderListening, AMoveTellsTheBoardWhereTheReaderSaysNothingOfIt) {
+    GameFixture game;
+    game.start(0);
+    game.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(game.form.get()));
+    game.form->tile(0).setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &game.form->tile(0));
+    heard.clear();
+    const int above = game.tileAt(3, 2);
+    game.click(above);
+    EXPECT_TRUE(wasHeard(&game.form->tile(above), QAccessible::DescriptionChanged));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_FALSE(wasHeard(game.form.get(), QAccessible::DescriptionChanged));
+#else
+    EXPECT_TRUE(wasHeard(game.form.get(), QAccessible::DescriptionChanged));
+#endif
 }
 
 }  // namespace
