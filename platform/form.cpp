@@ -68,6 +68,17 @@ QMargins designedFrame(FormBorder border) {
     return {};
 }
 
+QMargins marginsBetween(const QRect& outer, const QRect& inner) {
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+// A window's outer rectangle on the screen: its frame, less a shadow drawn around it.
+QRect outerFrame(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    return frame.marginsRemoved(frameShadow(marginsBetween(frame, window.geometry())));
+}
+
 QSize lessFrame(QSize outer, QMargins frame) {
     return QSize(outer.width() - frame.left() - frame.right(),
                  outer.height() - frame.top() - frame.bottom());
@@ -198,17 +209,14 @@ Form::~Form() {
 }
 
 void Form::moveOuter(double left, double top, double width, double height) {
-    outerRequestPixels_ = pixelRect(left, top, width, height);
+    outerRequestPixels_ = pixelRect(left, top, width, height).translated(0, screenTopInsetPixels());
     hasOuterRequest_ = true;
     applyOuterGeometry();
 }
 
 QMargins Form::currentFrameMargins() const {
     if (!isVisible()) return appliedMargins_;
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return marginsBetween(outerFrame(*this), geometry());
 }
 
 QSize Form::clientFor(QMargins margins) const {
@@ -225,8 +233,9 @@ void Form::applyOuterGeometry() {
     } else {
         resize(client);
     }
-    // A window's position is that of its frame.
-    move(outerRequestPixels_.topLeft());
+    // A window's position is that of its frame, shadow included.
+    const QMargins shadow = frameShadow(marginsBetween(frameGeometry(), geometry()));
+    move(outerRequestPixels_.topLeft() - QPoint(shadow.left(), shadow.top()));
 }
 
 void Form::followFrameMargins() {
@@ -238,10 +247,10 @@ void Form::followFrameMargins() {
     if (currentFrameMargins() != appliedMargins_) applyOuterGeometry();
 }
 
-double Form::leftTwips() const { return twipsX(frameGeometry().x()); }
-double Form::topTwips() const { return twipsY(frameGeometry().y()); }
-double Form::outerWidthTwips() const { return twipsX(frameGeometry().width()); }
-double Form::outerHeightTwips() const { return twipsY(frameGeometry().height()); }
+double Form::leftTwips() const { return twipsX(outerFrame(*this).x()); }
+double Form::topTwips() const { return twipsY(outerFrame(*this).y() - screenTopInsetPixels()); }
+double Form::outerWidthTwips() const { return twipsX(outerFrame(*this).width()); }
+double Form::outerHeightTwips() const { return twipsY(outerFrame(*this).height()); }
 
 void Form::ensureLoaded() {
     if (loaded_) return;
