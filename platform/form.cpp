@@ -43,7 +43,8 @@ Qt::WindowFlags flagsFor(FormBorder border, bool hasParent) {
         case FormBorder::None:
             // A tool window has no taskbar entry and stays above its parent. XWayland's
             // window manager would put a bar where it likes; a bar it does not manage
-            // stands where the game puts it.
+            // stands where the game puts it. weston's must never manage one: weston 14 dies
+            // when a managed tool window is moved (ARCHITECTURE.md).
             if (hasParent && onXWayland())
                 return Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint;
             return (hasParent ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
