@@ -43,7 +43,8 @@ Qt::WindowFlags flagsFor(FormBorder border, bool hasParent) {
         case FormBorder::None:
             // A tool window has no taskbar entry and stays above its parent. XWayland's
             // window manager would put a bar where it likes; a bar it does not manage
-            // stands where the game puts it.
+            // stands where the game puts it. weston's must never manage one: weston 14 dies
+            // when a managed tool window is moved (ARCHITECTURE.md).
             if (hasParent && onXWayland())
                 return Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint;
             return (hasParent ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
@@ -66,6 +67,17 @@ QMargins designedFrame(FormBorder border) {
             break;
     }
     return {};
+}
+
+QMargins marginsBetween(const QRect& outer, const QRect& inner) {
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+// A window's outer rectangle on the screen: its frame, less a shadow drawn around it.
+QRect outerFrame(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    return frame.marginsRemoved(frameShadow(marginsBetween(frame, window.geometry())));
 }
 
 QSize lessFrame(QSize outer, QMargins frame) {
@@ -198,17 +210,14 @@ Form::~Form() {
 }
 
 void Form::moveOuter(double left, double top, double width, double height) {
-    outerRequestPixels_ = pixelRect(left, top, width, height);
+    outerRequestPixels_ = pixelRect(left, top, width, height).translated(0, screenTopInsetPixels());
     hasOuterRequest_ = true;
     applyOuterGeometry();
 }
 
 QMargins Form::currentFrameMargins() const {
     if (!isVisible()) return appliedMargins_;
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return marginsBetween(outerFrame(*this), geometry());
 }
 
 QSize Form::clientFor(QMargins margins) const {
@@ -225,8 +234,9 @@ void Form::applyOuterGeometry() {
     } else {
         resize(client);
     }
-    // A window's position is that of its frame.
-    move(outerRequestPixels_.topLeft());
+    // A window's position is that of its frame, shadow included.
+    const QMargins shadow = frameShadow(marginsBetween(frameGeometry(), geometry()));
+    move(outerRequestPixels_.topLeft() - QPoint(shadow.left(), shadow.top()));
 }
 
 void Form::followFrameMargins() {
@@ -238,10 +248,10 @@ void Form::followFrameMargins() {
     if (currentFrameMargins() != appliedMargins_) applyOuterGeometry();
 }
 
-double Form::leftTwips() const { return twipsX(frameGeometry().x()); }
-double Form::topTwips() const { return twipsY(frameGeometry().y()); }
-double Form::outerWidthTwips() const { return twipsX(frameGeometry().width()); }
-double Form::outerHeightTwips() const { return twipsY(frameGeometry().height()); }
+double Form::leftTwips() const { return twipsX(outerFrame(*this).x()); }
+double Form::topTwips() const { return twipsY(outerFrame(*this).y() - screenTopInsetPixels()); }
+double Form::outerWidthTwips() const { return twipsX(outerFrame(*this).width()); }
+double Form::outerHeightTwips() const { return twipsY(outerFrame(*this).height()); }
 
 void Form::ensureLoaded() {
     if (loaded_) return;

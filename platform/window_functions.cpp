@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -32,6 +33,13 @@ constexpr uint32_t kDecorTitle = 8;
 constexpr uint32_t kDecorMenu = 16;
 constexpr uint32_t kDecorMinimize = 32;
 }  // namespace motif
+
+// The height of weston's panel, which its desktop shell puts at the top of the screen by
+// default (weston.ini may put it elsewhere, or leave it out). X clients learn nothing of it:
+// weston's window manager puts an X window where it asks to be, also under the panel.
+constexpr int kWestonPanelPixels = 32;
+// The shadow weston's window manager draws on every side of its frames.
+constexpr int kWestonShadowPixels = 32;
 
 struct FrameHints {
     uint32_t functions = 0;
@@ -55,14 +63,33 @@ FrameHints frameHintsFor(FormBorder border) {
     return {};
 }
 
-// The atoms the hints are stated with, and WM_STATE, in this order.
-enum Atom { kMotifHints, kState, kSkipTaskbar, kSkipPager, kWmState, kAtomCount };
-constexpr std::array<const char*, kAtomCount> kAtomNames{"_MOTIF_WM_HINTS", "_NET_WM_STATE",
+// The atoms the hints are stated with, WM_STATE, and those the window manager is named by,
+// in this order.
+enum Atom {
+    kMotifHints,
+    kState,
+    kSkipTaskbar,
+    kSkipPager,
+    kWmState,
+    kSupportingWindowManager,
+    kWindowName,
+    kUtf8String,
+    kAtomCount
+};
+constexpr std::array<const char*, kAtomCount> kAtomNames{"_MOTIF_WM_HINTS",
+                                                         "_NET_WM_STATE",
                                                          "_NET_WM_STATE_SKIP_TASKBAR",
-                                                         "_NET_WM_STATE_SKIP_PAGER", "WM_STATE"};
+                                                         "_NET_WM_STATE_SKIP_PAGER",
+                                                         "WM_STATE",
+                                                         "_NET_SUPPORTING_WM_CHECK",
+                                                         "_NET_WM_NAME",
+                                                         "UTF8_STRING"};
 
-// Each atom is asked for once, all in one go, and ahead of the first window: an answer the
-// X server has sent meanwhile is read without waiting for it.
+// XWayland's own extension; XWayland servers older than it have none.
+constexpr char kXWaylandExtension[] = "XWAYLAND";
+
+// Each atom and the XWayland extension are asked for once, all in one go, and ahead of the
+// first window: an answer the X server has sent meanwhile is read without waiting for it.
 class WindowManagerAtoms {
 public:
     static WindowManagerAtoms& of(xcb_connection_t* connection) {
@@ -76,6 +103,11 @@ public:
         return atoms_[which];
     }
 
+    bool hasXWaylandExtension() {
+        if (!answered_) readAnswers();
+        return xwaylandExtension_;
+    }
+
 private:
     void ask(xcb_connection_t* connection) {
         connection_ = connection;
@@ -83,6 +115,8 @@ private:
         for (size_t i = 0; i < kAtomNames.size(); ++i)
             cookies_[i] = xcb_intern_atom(
                 connection, 0, static_cast<uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
+        extensionCookie_ =
+            xcb_query_extension(connection, sizeof kXWaylandExtension - 1, kXWaylandExtension);
         xcb_flush(connection);
     }
 
@@ -93,6 +127,10 @@ private:
             atoms_[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
             std::free(reply);
         }
+        xcb_query_extension_reply_t* extension =
+            xcb_query_extension_reply(connection_, extensionCookie_, nullptr);
+        xwaylandExtension_ = extension && extension->present;
+        std::free(extension);
         answered_ = true;
     }
 
@@ -100,6 +138,8 @@ private:
     bool answered_ = false;
     std::array<xcb_intern_atom_cookie_t, kAtomCount> cookies_{};
     std::array<xcb_atom_t, kAtomCount> atoms_{};
+    xcb_query_extension_cookie_t extensionCookie_{};
+    bool xwaylandExtension_ = false;
 };
 
 xcb_connection_t* x11Connection() {
@@ -118,6 +158,42 @@ void keepOffTheTaskbar(xcb_connection_t* connection, xcb_window_t window) {
     if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE) return;
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(skip.size()), skip.data());
+}
+
+// The name the running window manager gives itself (_NET_WM_NAME of the window named by
+// the root's _NET_SUPPORTING_WM_CHECK), or an empty string.
+std::string windowManagerName() {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return {};
+    WindowManagerAtoms& atoms = WindowManagerAtoms::of(connection);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_property_reply_t* check = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, atoms[kSupportingWindowManager], XCB_ATOM_WINDOW, 0,
+                         1),
+        nullptr);
+    xcb_window_t manager = XCB_WINDOW_NONE;
+    if (check && check->format == 32 && xcb_get_property_value_length(check) >= 4)
+        manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check));
+    std::free(check);
+    if (manager == XCB_WINDOW_NONE) return {};
+    xcb_get_property_reply_t* name = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, manager, atoms[kWindowName], atoms[kUtf8String], 0, 64),
+        nullptr);
+    std::string text;
+    if (name && name->format == 8)
+        text.assign(static_cast<const char*>(xcb_get_property_value(name)),
+                    static_cast<size_t>(xcb_get_property_value_length(name)));
+    std::free(name);
+    return text;
+}
+
+// weston's own window manager for X windows. Known once, as the first window is placed:
+// every window's place is measured alike.
+bool underWestonWindowManager() {
+    static const bool weston = onXWayland() && windowManagerName() == "Weston WM";
+    return weston;
 }
 
 }  // namespace
@@ -168,11 +244,23 @@ bool askAgainToBeMapped(QWidget& window) {
 }
 
 bool onXWayland() {
-    // XWayland names its screens' outputs so (XWAYLAND0, ...); older ones have no extension
-    // of their own to ask.
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return false;
+    if (WindowManagerAtoms::of(connection).hasXWaylandExtension()) return true;
+    // XWayland servers older than their extension name their screens' outputs XWAYLAND0 and
+    // on; newer ones take the compositor's names (weston 14's "screen0").
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return QGuiApplication::platformName() == "xcb" && screen &&
-           screen->name().startsWith("XWAYLAND");
+    return screen && screen->name().startsWith("XWAYLAND");
+}
+
+int screenTopInsetPixels() { return underWestonWindowManager() ? kWestonPanelPixels : 0; }
+
+QMargins frameShadow(QMargins frame) {
+    const int shadow = kWestonShadowPixels;
+    if (!underWestonWindowManager() || frame.left() < shadow || frame.top() < shadow ||
+        frame.right() < shadow || frame.bottom() < shadow)
+        return {};
+    return QMargins(shadow, shadow, shadow, shadow);
 }
 
 }  // namespace platform
@@ -185,6 +273,8 @@ void prepareFrameHints() {}
 void advertiseFrameHints(QWidget&, FormBorder) {}
 bool askAgainToBeMapped(QWidget&) { return false; }
 bool onXWayland() { return false; }
+int screenTopInsetPixels() { return 0; }
+QMargins frameShadow(QMargins) { return {}; }
 
 }  // namespace platform
 

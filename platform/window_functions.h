@@ -2,6 +2,8 @@
 // close) and the frame of its border kind, stated on X11 where the window manager reads them.
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace platform {
@@ -29,5 +31,15 @@ bool askAgainToBeMapped(QWidget& window);
 // The game runs on XWayland, the X server of a Wayland compositor, whose window manager
 // frames and places windows in its own way.
 bool onXWayland();
+
+// How far below the screen's top the game's places begin, in pixels: 0, but on weston's
+// XWayland the height of weston's top panel, which would otherwise lie over the main
+// window's title bar. Every window's place is measured from there.
+int screenTopInsetPixels();
+
+// The part of a window manager's frame `frame` (its margins as Qt reads them) that is a
+// shadow and no part of the window's outer size: weston's window manager counts its shadow
+// into the frame it states (weston 14).
+QMargins frameShadow(QMargins frame);
 
 }  // namespace platform

@@ -5,10 +5,15 @@
 # through weston's seat to the game, as a player's would; the game on XWayland gets its
 # input through XWayland's test extension. The screen is read back from the Xvfb.
 #
-# On XWayland: every notice bar shows, at its place; clicks on the main window while a bar
-# is open change nothing; a whole game to the top five, Reset Puzzle and New Bitmap.
+# weston runs with its own panel at the top of the screen, as a player has it.
+#
+# On XWayland: the game's windows stand below weston's panel, every notice bar shows at its
+# place, and no window weston's window manager manages is of a type its shell leaves out;
+# clicks on the main window while a bar is open change nothing; a whole game to the top five,
+# Reset Puzzle and New Bitmap; the close button on the main window's title bar ends the game.
 # Natively: the game starts, plays a few moves, and survives its main window's maximise
-# button and a double click on its title bar.
+# button and a double click on its title bar; what the game answered is read from what it
+# says to weston.
 import argparse
 import os
 import re
@@ -21,7 +26,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import run_e2e  # noqa: E402
-from layout import MAIN  # noqa: E402
+from layout import MAIN, NOTICE_BARS, pixels  # noqa: E402
 from skipping import skip  # noqa: E402
 from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Window, XSession,  # noqa: E402
                       missing_tools, thread_stacks, wait_until)
@@ -30,6 +35,24 @@ from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Window, XSession,  #
 # from the top-left corner of the main window's inside.
 MAXIMISE_BUTTON = (363, -16)
 CAPTION = (200, -16)
+
+# weston's panel at the top of the screen, and the shadow its window manager's frame window
+# has on every side of an X window's frame (pixels).
+WESTON_PANEL = 32
+WESTON_SHADOW = 32
+# The close button on weston's title bar of an X window, from the top-right corner of the
+# window's inside.
+WESTON_CLOSE_BUTTON = (-14, -13)
+# The window types weston's window manager keeps out of its desktop shell. weston 14 crashes
+# when the client moves or resizes a managed window of one of these types.
+UNSHELLED_TYPES = {"_NET_WM_WINDOW_TYPE_" + name for name in
+                   ("UTILITY", "TOOLTIP", "DROPDOWN_MENU", "POPUP_MENU", "COMBO", "DND")}
+
+
+def below_panel(outer):
+    """A place the game gives a window, on weston: its places begin below weston's panel."""
+    left, top, width, height = outer
+    return (left, top + WESTON_PANEL, width, height)
 
 
 class WestonSession(XSession):
@@ -51,12 +74,11 @@ class WestonSession(XSession):
         self.runtime = tempfile.mkdtemp(prefix="tilewarp-weston-")
         os.chmod(self.runtime, 0o700)
         env = dict(self.xvfb_env, XDG_RUNTIME_DIR=self.runtime)
-        # No panel: weston's would lie over the top of the main window, which stands at the
-        # top of the screen, and over the top row of its board. No animations: a closed
-        # window would fade out over the board for a second.
+        # weston's panel where weston puts it, at the top. No animations: a closed window
+        # would fade out over the board for a second.
         config = os.path.join(self.work_dir, "weston.ini")
         with open(config, "w") as ini:
-            ini.write("[shell]\npanel-position=none\nbackground-color=0xff204060\n"
+            ini.write("[shell]\nbackground-color=0xff204060\npanel-color=0xaa000000\n"
                       "animation=none\nclose-animation=none\nstartup-animation=none\n"
                       "focus-animation=none\n")
         self.launch(["weston", "--backend=x11-backend.so", f"--width={SCREEN_WIDTH}",
@@ -67,11 +89,19 @@ class WestonSession(XSession):
         wait_until("weston's Wayland socket",
                    lambda: os.path.exists(os.path.join(self.runtime, self.socket)))
         self.env = dict(self.xvfb_env, DISPLAY=display, XDG_RUNTIME_DIR=self.runtime)
-        # weston's desktop shell draws its background once it is ready for clients.
-        wait_until("weston's desktop", lambda: self.screenshot().pixel(SCREEN_WIDTH // 2, 5)
-                   == (0x20, 0x40, 0x60), timeout=30)
+        # weston's desktop shell draws its background and its panel once it is ready.
+        wait_until("weston's desktop", self._desktop_drawn, timeout=30)
         print(f"weston on Xvfb {self.xvfb_env['DISPLAY']}: XWayland {display}, "
               f"Wayland socket {self.socket}")
+
+    def _desktop_drawn(self):
+        """The background (weston 14 shades it down from its colour at the top) and over
+        it the panel, of weston's colour: black at two thirds."""
+        shot = self.screenshot()
+        top = (0x20, 0x40, 0x60)
+        panel = shot.pixel(SCREEN_WIDTH // 2, WESTON_PANEL // 2)
+        return (shot.pixel(SCREEN_WIDTH // 2, SCREEN_HEIGHT // 2) != (0, 0, 0) and
+                all(abs(p - c * 0x55 / 0xff) <= 1 for p, c in zip(panel, top)))
 
     def _xwayland_display(self):
         if not os.path.exists(self.weston_log):
@@ -144,7 +174,7 @@ class MainAsPlaced(Window):
     frame around it is wider, with its shadow, but the bars follow what the game asked."""
 
     def outer(self):
-        return run_e2e.MAIN_OUTER
+        return below_panel(run_e2e.MAIN_OUTER)
 
 
 class XWaylandPlay(run_e2e.Play):
@@ -153,7 +183,7 @@ class XWaylandPlay(run_e2e.Play):
 
     def wait_window(self, what, outer, title=None):
         if title is None:
-            return super().wait_window(what, outer)
+            return self.wait_bar(what, outer)
         try:
             window = wait_until(what, lambda: (self.windows(title) or [None])[0])
             wait_until(f"{what} to be viewable", lambda: self.map_state(window) == "IsViewable")
@@ -161,7 +191,46 @@ class XWaylandPlay(run_e2e.Play):
             raise Failure(f"{failure}; the program's windows:\n"
                           f"{self.session.describe_windows(self.process.pid)}\n"
                           f"{thread_stacks(self.process)}") from None
+        self.expect_type_weston_shells(window, managed=True)
         return window
+
+    def wait_bar(self, what, outer):
+        """A bar at its place below weston's panel, the top of the game's places there. Its
+        width follows the main window's frame as the game learns it, which weston 14 draws
+        6 pixels wider than the classic frame once it has mapped the window (its inside
+        cannot be narrower than the board): the bar's left, top and height are checked."""
+        left, top, _, height = below_panel(outer)
+        titled = (run_e2e.MAIN_TITLE, run_e2e.NAME_ENTRY_TITLE, run_e2e.TABLE_TITLE,
+                  run_e2e.DIALOG_TITLE)
+        try:
+            bar = wait_until(what, lambda: ([w for w in self.windows()
+                                             if w.name() not in titled] or [None])[0])
+            wait_until(f"{what} at {left}, {top}, {height} pixels high", lambda: (
+                lambda o: (o[0], o[1], o[3]) == (left, top, height))(bar.outer()), timeout=5)
+        except Failure as failure:
+            raise Failure(f"{failure}; the program's windows:\n"
+                          f"{self.session.describe_windows(self.process.pid)}\n"
+                          f"{thread_stacks(self.process)}") from None
+        print(f"  {what} at {bar.outer()}")
+        self.expect_type_weston_shells(bar, managed=False)
+        return bar
+
+    def expect_type_weston_shells(self, window, managed):
+        """A bar is a window no window manager manages; a window weston's window manager
+        manages is of a type its desktop shell takes in."""
+        info = self.session.run(["xwininfo", "-all", "-id", str(window.wid)], check=False)
+        unmanaged = "Override Redirect State: yes" in info
+        if unmanaged == managed:
+            raise Failure(f"window {window.wid:#x} is {'not ' if managed else ''}managed by "
+                          "the window manager:\n" + info)
+        if unmanaged:
+            return
+        types = self.session.run(["xprop", "-id", str(window.wid), "_NET_WM_WINDOW_TYPE"],
+                                 check=False)
+        left_out = [name for name in UNSHELLED_TYPES if name in types]
+        if left_out:
+            raise Failure(f"window {window.wid:#x} is managed and of type {left_out[0]}, "
+                          "which weston's shell leaves out")
 
     def expect_frame(self, window, kind, step):
         if kind == "bar":
@@ -196,8 +265,13 @@ class XWaylandPlay(run_e2e.Play):
 
     def message_area(self):
         """The icon and message of a bar, which no press of its Ok changes."""
-        left, top, _, height = run_e2e.bar_outer(run_e2e.MAIN_OUTER)
+        left, top, _, height = below_panel(run_e2e.bar_outer(run_e2e.MAIN_OUTER))
         return (left, top, 330, height)
+
+    def ok_area(self, notice):
+        left, top, _, _ = notice.client()
+        x, y, w, h = NOTICE_BARS.kSolutionOkButton
+        return (left + pixels(x), top + pixels(y), pixels(w), pixels(h))
 
     def wait_gone(self, what, window):
         """A bar is gone from XWayland, and from weston's screen: no picture stays behind."""
@@ -212,25 +286,39 @@ class XWaylandPlay(run_e2e.Play):
         print(f"  {what} left the screen {time.monotonic() - started:.2f} s after XWayland")
 
     def expect_clicks_held(self, notice):
-        """The issue's fault: clicking tile 15 twice on the solved board under the notice
-        would slide it out and back, solving a game the player never played."""
+        """Clicking tile 15 twice on the solved board under the notice would slide it out
+        and back, solving a game the player never played. After each click the pointer
+        presses the notice's Ok and leaves it before letting go, which presses nothing:
+        once the notice draws its Ok pressed, the game has handled the click before (a click
+        on a tile beside the blank slides it, and starts the clock, before anything after)."""
         self.session.park_pointer()
         before = self.settled(self.board_region())
         board_before = before.region(*self.board_region())
-        clock_before = before.region(*self.on_main(run_e2e.SECONDS_BOX))
+        ok_raised = before.region(*self.ok_area(notice))
+        ok_x, ok_y = self.on_notice(notice, run_e2e.NOTICE_OK)
+        off_x, off_y = self.on_notice(notice, (20, 20))
         x, y, w, h = self.cell_region(14)
-        for _ in range(2):
+        for click in (1, 2):
             self.session.click(x + w // 2, y + h // 2)
-            time.sleep(0.4)
-        time.sleep(1.2)  # a clock that had started would have ticked
-        after = self.session.screenshot()
-        if after.region(*self.board_region()) != board_before:
-            raise Failure("a click on the main window under the notice moved a tile")
-        if after.region(*self.on_main(run_e2e.SECONDS_BOX)) != clock_before:
-            raise Failure("a click on the main window under the notice started the clock")
-        if not any(w.wid == notice.wid for w in self.windows()):
-            raise Failure("the notice went away after clicks on the main window")
+            self.session.run(["xdotool", "mousemove", "--sync", str(ok_x), str(ok_y),
+                              "mousedown", "1"])
+            shot = wait_until(f"the notice's Ok drawn pressed after click {click}",
+                              lambda: self.ok_drawn(notice, ok_raised, raised=False))
+            if shot.region(*self.board_region()) != board_before:
+                raise Failure(f"click {click} on the main window under the notice moved a tile")
+            self.session.run(["xdotool", "mousemove", "--sync", str(off_x), str(off_y)])
+            wait_until("the notice's Ok drawn raised with the pointer off it",
+                       lambda: self.ok_drawn(notice, ok_raised, raised=True))
+            self.session.run(["xdotool", "mouseup", "1"])
         print("  two clicks on tile 15 under the notice changed nothing")
+
+    def on_notice(self, notice, point):
+        left, top, _, _ = notice.client()
+        return left + point[0], top + point[1]
+
+    def ok_drawn(self, notice, raised_look, raised):
+        shot = self.session.screenshot()
+        return shot if (shot.region(*self.ok_area(notice)) == raised_look) == raised else None
 
     def play(self):
         self.bars_shown = []
@@ -239,10 +327,12 @@ class XWaylandPlay(run_e2e.Play):
         self.session.park_pointer()
         print("start-up on XWayland")
         main = self.wait_window("the main window", None, run_e2e.MAIN_TITLE)
-        # weston's window manager maps the window first and moves it to its place after.
-        wait_until("the main window at the game's place",
-                   lambda: main.outer()[:2] == (run_e2e.MAIN_OUTER[0] - 32,
-                                                run_e2e.MAIN_OUTER[1] - 32), timeout=10)
+        # weston's window manager maps the window first and moves it to its place after:
+        # below weston's panel.
+        left, top, _, _ = below_panel(run_e2e.MAIN_OUTER)
+        wait_until("the main window at the game's place below weston's panel",
+                   lambda: main.outer()[:2] == (left - WESTON_SHADOW, top - WESTON_SHADOW),
+                   timeout=10)
         print(f"  main window inside at {main.client()}, weston's frame {main.outer()}")
         self.main = MainAsPlaced(self.session, main.wid)
         self.origin = self.main.client()[:2]
@@ -261,13 +351,106 @@ class XWaylandPlay(run_e2e.Play):
         self.congratulations(first=True)
         self.name_entry(first=False)
         self.top_five(wall, "Numbers", {})
-        self.exit_game()
+        self.close_by_title_bar()
         print(f"  bars shown: {', '.join(self.bars_shown)}")
+
+    def close_by_title_bar(self):
+        """The main window's title bar stands below weston's panel, on the screen: its close
+        button shows there, with the panel's colour nowhere between the panel and the
+        window's inside. A click on the button ends the game."""
+        print("the close button on the main window's title bar")
+        left, top, width, _ = self.main.client()
+        x, y = left + width + WESTON_CLOSE_BUTTON[0], top + WESTON_CLOSE_BUTTON[1]
+        shot = self.session.screenshot()
+        self.save(shot, "before-close")
+        if top - WESTON_PANEL < 20:
+            raise Failure(f"the main window's inside begins at {top}: its title bar lies under "
+                          "weston's panel")
+        panel = shot.pixel(SCREEN_WIDTH // 2, WESTON_PANEL // 2)
+        title_bar = shot.crop(left, WESTON_PANEL, width, top - WESTON_PANEL)
+        if panel in {title_bar.pixel(i % width, i // width)
+                     for i in range(title_bar.width * title_bar.height)}:
+            raise Failure("weston's panel lies over the main window's title bar")
+        if shot.ink(x - 6, y - 6, 13, 13) < 10:
+            raise Failure(f"no close button shows at {x}, {y}")
+        # Through XWayland, as all input to the game here: weston's window manager takes the
+        # click on its frame.
+        self.session.click(x, y)
+        try:
+            status = self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game did not end after its close button; "
+                          f"{thread_stacks(self.process)}") from None
+        if status != 0:
+            raise Failure(f"the game ended with status {status}")
+
+
+class ProtocolLog:
+    """What the game and weston say to each other, as libwayland writes it to the game's
+    output (WAYLAND_DEBUG=client): requests of the game ("-> object@id.request(...)"; newer
+    libwayland writes "object#id") and weston's events, one a line. Each wait reads on from
+    where the last one ended."""
+
+    LINE = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(->\s+)?(\w+)[@#](\d+)\.(\w+)\((.*)\)$")
+
+    def __init__(self, path):
+        self.path, self.offset = path, 0
+
+    def messages(self):
+        """The messages written since the last wait, each with the log's length up to its
+        end: (length, (request?, interface, id, name, arguments))."""
+        with open(self.path, "rb") as log:
+            log.seek(self.offset)
+            text = log.read()
+        found, length = [], self.offset
+        for line in text.splitlines(keepends=True):
+            if not line.endswith(b"\n"):
+                break
+            length += len(line)
+            match = self.LINE.match(line.decode(errors="replace").rstrip("\n"))
+            if match:
+                request, interface, ident, name, args = match.groups()
+                found.append((length, (bool(request), interface, int(ident), name, args)))
+        return found
+
+    def wait_for(self, what, steps, alive, timeout=20, last=None):
+        """Waits for messages matching `steps` in order, each a function of a message that
+        returns a truthy value (handed to the next step as its `last`, the first step gets
+        `last`) or None. Returns the last step's value; the next wait reads on from the
+        message after it."""
+        state = {"step": 0, "last": last}
+
+        def probe():
+            alive()
+            for length, message in self.messages():
+                self.offset = length
+                value = steps[state["step"]](message, state["last"])
+                if value:
+                    state["step"], state["last"] = state["step"] + 1, value
+                    if state["step"] == len(steps):
+                        return True
+            return False
+        wait_until(what, probe, timeout=timeout)
+        return state["last"]
+
+
+def request(interface, name):
+    return lambda m, last: m if m[0] and m[1] == interface and m[3] == name else None
+
+
+def event(interface, name):
+    return lambda m, last: m if not m[0] and m[1] == interface and m[3] == name else None
+
+
+def pointer_button(pressed):
+    return lambda m, last: m if (m[:2] == (False, "wl_pointer") and m[3] == "button" and
+                                 m[4].endswith(", 1" if pressed else ", 0")) else None
 
 
 class NativePlay:
     """The game on weston's Wayland socket. weston places its windows where it likes, so the
-    board is found on the screen by its blank cell."""
+    board is found on the screen by its blank cell. When the game has answered something is
+    read from what it says to weston (ProtocolLog)."""
 
     def __init__(self, session, work, layout):
         self.session, self.work, self.layout = session, work, layout
@@ -275,6 +458,7 @@ class NativePlay:
         os.makedirs(self.shots, exist_ok=True)
         self.process = None
         self.log = os.path.join(work, "program-wayland.log")
+        self.protocol = ProtocolLog(self.log)
 
     def alive(self):
         if self.process.poll() is not None:
@@ -325,7 +509,7 @@ class NativePlay:
                    HOME=self.scratch("home"), XDG_DATA_HOME=self.scratch("data"),
                    XDG_CONFIG_HOME=self.scratch("config"), SDL_AUDIODRIVER="disk",
                    SDL_DISKAUDIOFILE=os.path.join(self.work, "sound-wayland.raw"),
-                   SDL_DISKAUDIODELAY="0")
+                   SDL_DISKAUDIODELAY="0", WAYLAND_DEBUG="client")
         if "ASAN_OPTIONS" in env:
             # Qt's Wayland plugin leaves allocations behind at exit in a library it has
             # unloaded by then, which no suppression can name; the game's own code is
@@ -336,13 +520,29 @@ class NativePlay:
         background = self.session.screenshot()
         self.process = self.session.launch(self.layout.argv, env, self.log,
                                            cwd=self.scratch("cwd"))
-        # weston places the windows where it likes, the notice perhaps over the board.
-        shot = wait_until("the game's windows on the screen", lambda: self.alive() and (
-            self.settled_change(background)), timeout=30)
+        # The main window's surface is the first the game makes a window of, the notice's
+        # the second; weston gives the keyboard to the notice.
+        surfaces = []
+
+        def window_surface(message, last):
+            is_window = message[:2] == (True, "xdg_wm_base") and message[3] == "get_xdg_surface"
+            if is_window:
+                surfaces.append(int(re.search(r"wl_surface[@#](\d+)", message[4]).group(1)))
+            return len(surfaces) == 2 or None
+
+        def keyboard_on_notice(message, last):
+            return (message[:2] == (False, "wl_keyboard") and message[3] == "enter" and
+                    re.search(rf"wl_surface[@#]{surfaces[1]}\b", message[4])) or None
+        self.protocol.wait_for("the keyboard on the game's notice",
+                               [window_surface, keyboard_on_notice], self.alive, timeout=30)
+        shot = wait_until("the game's windows on the screen",
+                          lambda: self.alive() and self.changed(background))
         self.save(shot, "01-start")
-        # The notice is the active window: Enter presses its Ok.
+        # Enter presses the notice's Ok, and the game takes the notice's window down.
         self.session.key("Return")
-        wait_until("the notice to go", lambda: self.alive() and self.settled_change(shot))
+        self.protocol.wait_for("the notice's window to go", [
+            lambda m, last: (m[:2] == (True, "wl_surface") and m[2] == surfaces[1] and
+                             m[3] == "destroy") or None], self.alive)
         blank = wait_until("the board's blank cell", lambda: self.alive() and self.find_blank(
             self.session.screenshot()))
         self.origin = (blank[0] - 300, blank[1] - 300)
@@ -372,14 +572,10 @@ class NativePlay:
         if status != 0:
             raise Failure(f"the game ended with status {status}:\n{self.output()}")
 
-    def settled_change(self, before):
-        """A screenshot unlike `before` that stays the same for half a second, or None."""
-        first = self.session.screenshot()
-        if first.pixels == before.pixels:
-            return None
-        time.sleep(0.5)
-        second = self.session.screenshot()
-        return second if second.pixels == first.pixels else None
+    def changed(self, before):
+        """A screenshot unlike `before`, or None."""
+        shot = self.session.screenshot()
+        return shot if shot.pixels != before.pixels else None
 
     def scratch(self, name):
         path = os.path.join(self.work, "wayland-" + name)
@@ -393,17 +589,46 @@ class NativePlay:
             self.session.double_click(x, y)
         else:
             self.session.click(x, y)
-        time.sleep(2)  # weston's configure and Qt's answer to it
-        self.alive()
-        shot = self.session.screenshot()
+        # A press on the caption starts a move of the window, which weston holds until the
+        # button is let go, and Qt 6.4 sees no double click; a double click that Qt sees
+        # maximises, as the maximise button does.
+        maximised = None
+        if double:
+            answer = self.protocol.wait_for(f"the game's answer to {what}", [
+                pointer_button(pressed=True), pointer_button(pressed=True),
+                lambda m, last: m if m[0] and m[1] == "xdg_toplevel" and
+                m[3] in ("move", "set_maximized") else None], self.alive)
+            print(f"  {what}: the game answered with xdg_toplevel.{answer[3]}")
+            if answer[3] == "move":
+                self.protocol.wait_for("the button let go", [pointer_button(pressed=False)],
+                                       self.alive)
+            else:
+                maximised = answer
+        if not double or maximised:
+            # The game asks to be maximised, then at once to be put back; weston's configure
+            # of the normal state is acknowledged and the window drawn at its own size.
+            steps = [
+                lambda m, last: m if m[:4] == (True, "xdg_toplevel", last[2], "unset_maximized")
+                else None,
+                lambda m, last: m if m[:4] == (False, "xdg_toplevel", last[2], "configure")
+                else None,
+                request("xdg_surface", "ack_configure"),
+                request("wl_surface", "commit")]
+            if not maximised:
+                steps.insert(0, request("xdg_toplevel", "set_maximized"))
+            self.protocol.wait_for(f"the game's window put back after {what}", steps,
+                                   self.alive, last=maximised)
+        shot = wait_until(f"the board where it was, as it was, after {what}",
+                          lambda: self.alive() and self.board_as(before), timeout=5)
         self.save(shot, "03-after-" + what.replace(" ", "-"))
-        if self.find_blank(shot) != self.find_blank(before):
-            raise Failure(f"after {what} the board is no longer where it was")
+        print(f"  {what}: the game runs on, its window as it was")
+
+    def board_as(self, before):
+        """A screenshot whose board, at the board's place, looks as in `before`, or None."""
         side = MAIN.kBoardSidePixels
         board_area = (self.origin[0], self.origin[1], side, side)
-        if shot.region(*board_area) != before.region(*board_area):
-            raise Failure(f"after {what} the board does not look as it did")
-        print(f"  {what}: the game runs on, its window as it was")
+        shot = self.session.screenshot()
+        return shot if shot.region(*board_area) == before.region(*board_area) else None
 
 
 def main():
