@@ -123,7 +123,12 @@ TopFiveTable::TopFiveTable(DialogHost& host)
     okButton_ = platform::makeButton(this, "Ok", layout::kOkButton);
     clearButton_ = platform::makeButton(this, "Clear Times", layout::kClearButton);
     setTabOrder(okButton_, clearButton_);
-    connect(okButton_, &QPushButton::clicked, this, [this] { unload(); });
+    connect(okButton_, &QPushButton::clicked, this, [this] {
+        // Closed before its warning came (a key pressed while the file was being written):
+        // the warning comes first.
+        tellWhatWasNotKept();
+        unload();
+    });
     connect(clearButton_, &QPushButton::clicked, this, [this] { clearTimes(); });
 }
 
@@ -221,9 +226,13 @@ void TopFiveTable::showEvent(QShowEvent* event) {
     if (pendingWarning_.isEmpty()) return;
     // Once the table stands on the screen, so that the warning is seen above it.
     QTimer::singleShot(0, this, [this] {
-        const QString text = std::exchange(pendingWarning_, QString());
-        if (!text.isEmpty() && isVisible()) showBestTimesWarning(*this, text);
+        if (isVisible()) tellWhatWasNotKept();
     });
+}
+
+void TopFiveTable::tellWhatWasNotKept() {
+    const QString text = std::exchange(pendingWarning_, QString());
+    if (!text.isEmpty()) showBestTimesWarning(*this, text);
 }
 
 void showTopFive(DialogHost& host) {

@@ -43,6 +43,8 @@ private:
     // ended first.
     std::optional<TableChange> changeOfTheFile(std::function<TableChange()> change);
     void clearTimes();
+    // Shows the warning that the new time did not reach the file, once.
+    void tellWhatWasNotKept();
     void showRows(const rules::Table& rows);
     void nameRowForReaders(size_t row, const rules::TableRow& place);
 

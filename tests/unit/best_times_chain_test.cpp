@@ -907,6 +907,44 @@ TEST(BestTimesChain, TheWarningThatTheTimeWasNotKeptShowsWholeOverTheTableOnAnyS
     EXPECT_EQ(readFile(chain.iniPath()), "[Numbers]\r\n1=100\r\nName1=Old\r\n");
 }
 
+// Presses the table's Ok as soon as it shows, before anything else the program has queued: a
+// key the player pressed while the file was being written.
+class OkAtOnce : public QObject {
+public:
+    OkAtOnce() { qApp->installEventFilter(this); }
+    ~OkAtOnce() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* table = qobject_cast<TopFiveTable*>(watched);
+            table && event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(&table->okButton(), &QPushButton::click,
+                                      Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// A table closed before its warning came: the warning comes all the same, before the table
+// goes, so that a time the file does not hold is never shown as kept without it.
+TEST(BestTimesChain, TheWarningComesEvenWhenTheTableIsClosedAtOnce) {
+    ChainGame chain("warning-table-closed-at-once");
+    chain.start("[Numbers]\r\n1=100\r\nName1=Old\r\n");
+    fs::permissions(chain.iniPath(), fs::perms::owner_read | fs::perms::group_read);
+    chain.answerName("New");
+    std::string warned;
+    chain.game.driver.onShow<BestTimesWarning>([&](BestTimesWarning& warning) {
+        warned = warning.text().toStdString();
+        EXPECT_TRUE(warning.parentWidget()->isVisible()) << "the table went before its warning";
+        clickWidget(*warning.button(QMessageBox::Ok));
+    });
+    const OkAtOnce ok;
+    chain.solveWithClock(" 0", " 50");
+
+    EXPECT_TRUE(chain.wasShown("dialogs::TopFiveTable"));
+    EXPECT_EQ(warned.rfind("Your time could not be kept", 0), 0u) << warned;
+    EXPECT_TRUE(chain.game.driver.allActionsUsed());
+}
+
 TEST(BestTimesChain, WithNoFolderForBestTimesASolveIsToldOnceAndNothingIsWritten) {
     ChainGame chain("no-folder");
     chain.start();
