@@ -94,9 +94,8 @@ std::string figuresFileOf(const std::string& file, const std::string& name) {
 
 // Records the time the way the top-five table does, from within the event loop, on a thread
 // of its own while the window waits.
-dialogs::TableChange recordTime(const std::string& file, int time, const std::string& name) {
-    platform::Form table(nullptr, platform::FormBorder::FixedNoControls,
-                         platform::CloseRequest::Ignore);
+dialogs::TableChange recordTime(platform::Form& table, const std::string& file, int time,
+                                const std::string& name) {
     auto change = std::make_shared<dialogs::TableChange>();
     table.waitForWork([=] { *change = dialogs::insertBestTime(file, kFace, time, name); });
     return *change;
@@ -112,6 +111,9 @@ int runWriter(int argc, char** argv, const std::string& file, int time, const st
     fs::permissions(runtime, fs::perms::owner_all);
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
     QApplication app(argc, argv);
+    // Made before the release: the first window of a program sets up what every window needs.
+    platform::Form table(nullptr, platform::FormBorder::FixedNoControls,
+                         platform::CloseRequest::Ignore);
     char ignored = 0;
     while (::read(0, &ignored, 1) > 0) {
     }
@@ -130,7 +132,7 @@ int runWriter(int argc, char** argv, const std::string& file, int time, const st
         recording.start();
         sinceTick.start();
         ticks.start();
-        change = recordTime(file, time, name);
+        change = recordTime(table, file, time, name);
         longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
         recordingMs = recording.elapsed();
         app.quit();
