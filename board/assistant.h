@@ -65,6 +65,8 @@ public:
     bool idle() const { return searches_.empty(); }
     // Whether a move of Solve is due (for tests that check that none comes).
     bool stepScheduled() const { return solveTimer_.isActive(); }
+    // Whether a tile is blinking (for tests that wait for the blink to end).
+    bool blinking() const { return blinkIndex_ >= 0; }
     // Searches with `search` from now on instead of the solver (for tests).
     void useSearch(SearchFunction search) { search_ = std::move(search); }
 

@@ -76,7 +76,10 @@ TableChange insertBestTime(const std::string& iniFile, const std::string& bitmap
 }
 
 TableChange clearBestTimes(const std::string& iniFile, const std::string& bitmapName) {
-    return write(iniFile, bitmapName, rules::clearBestTimes());
+    TableChange change = write(iniFile, bitmapName, rules::clearBestTimes());
+    // Refused: the table is still as the file holds it.
+    if (!change.saved) change.rows = rules::tableOf(readStoredPlaces(iniFile, bitmapName));
+    return change;
 }
 
 }  // namespace dialogs

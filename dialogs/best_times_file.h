@@ -31,7 +31,8 @@ struct TableChange {
 TableChange insertBestTime(const std::string& iniFile, const std::string& bitmapName, int newTime,
                            const std::string& playerName);
 
-// Empties the face's table in the file.
+// Empties the face's table in the file. When the file refuses it, the rows are the table as
+// the file still holds it.
 TableChange clearBestTimes(const std::string& iniFile, const std::string& bitmapName);
 
 }  // namespace dialogs

@@ -13,6 +13,12 @@ class BestTimesWarning : public QMessageBox {
     Q_OBJECT
 public:
     BestTimesWarning(QWidget& parent, const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void sizeAsOnAnOrdinaryScreen(bool showing);
 };
 
 // Shows the warning modally above the parent; returns once the player has pressed its Ok.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextLayout>
 #include <QTimer>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -122,15 +123,13 @@ TopFiveTable::TopFiveTable(DialogHost& host)
     okButton_ = platform::makeButton(this, "Ok", layout::kOkButton);
     clearButton_ = platform::makeButton(this, "Clear Times", layout::kClearButton);
     setTabOrder(okButton_, clearButton_);
-    connect(okButton_, &QPushButton::clicked, this, [this] { unload(); });
-    connect(clearButton_, &QPushButton::clicked, this, [this] {
-        const rules::GameState& state = host_.state();
-        const TableChange change = clearBestTimes(state.IniFile, state.BitmapName);
-        showRows(change.rows);
-        if (change.saved) platform::announceToReaders("The table is empty: every place is free");
-        if (!change.saved)
-            showBestTimesWarning(*this, timesNotClearedText(state.IniFile, change.saved));
+    connect(okButton_, &QPushButton::clicked, this, [this] {
+        // Closed before its warning came (a key pressed while the file was being written):
+        // the warning comes first.
+        tellWhatWasNotKept();
+        unload();
     });
+    connect(clearButton_, &QPushButton::clicked, this, [this] { clearTimes(); });
 }
 
 void TopFiveTable::createRows() {
@@ -166,16 +165,46 @@ void TopFiveTable::load() {
     bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
     platform::nameForReaders(*intro_, intro_->text() + " " + bitmapLabel_->text());
     if (!newTime) return;
-    const TableChange change =
-        insertBestTime(state.IniFile, state.BitmapName, *newTime, state.PlayerName);
+    const std::optional<TableChange> change = changeOfTheFile(
+        [file = state.IniFile, face = state.BitmapName, time = *newTime, name = state.PlayerName] {
+            return insertBestTime(file, face, time, name);
+        });
+    if (!change) return;
     // The rows show the table as it would stand; a warning above them tells that the file
     // did not take it.
-    showRows(change.rows);
-    if (change.beatenMeanwhile) {
+    showRows(change->rows);
+    if (change->beatenMeanwhile) {
         beatenLine_->setText("Meanwhile five faster times were recorded: yours was not kept.");
         beatenLine_->show();
     }
-    if (!change.saved) pendingWarning_ = timeNotKeptText(state.IniFile, change.saved);
+    if (!change->saved) pendingWarning_ = timeNotKeptText(state.IniFile, change->saved);
+}
+
+std::optional<TableChange> TopFiveTable::changeOfTheFile(std::function<TableChange()> change) {
+    // The change may wait for another copy of the game writing the file, or for a slow disk:
+    // the windows go on meanwhile.
+    changing_ = true;
+    auto result = std::make_shared<TableChange>();
+    const bool done = waitForWork([result, change = std::move(change)] { *result = change(); });
+    changing_ = false;
+    if (!done) return std::nullopt;
+    return *result;
+}
+
+void TopFiveTable::clearTimes() {
+    // A reader's second press while the first is being written is the same press.
+    if (changing_) return;
+    const rules::GameState& state = host_.state();
+    const std::optional<TableChange> change = changeOfTheFile(
+        [file = state.IniFile, face = state.BitmapName] { return clearBestTimes(file, face); });
+    if (!change) return;
+    showRows(change->rows);
+    if (change->saved) {
+        platform::announceToReaders("The table is empty: every place is free");
+        return;
+    }
+    // Beneath the warning, the rows show the table as the file still holds it.
+    showBestTimesWarning(*this, timesNotClearedText(state.IniFile, change->saved));
 }
 
 void TopFiveTable::showRows(const rules::Table& rows) {
@@ -197,9 +226,13 @@ void TopFiveTable::showEvent(QShowEvent* event) {
     if (pendingWarning_.isEmpty()) return;
     // Once the table stands on the screen, so that the warning is seen above it.
     QTimer::singleShot(0, this, [this] {
-        const QString text = std::exchange(pendingWarning_, QString());
-        if (!text.isEmpty() && isVisible()) showBestTimesWarning(*this, text);
+        if (isVisible()) tellWhatWasNotKept();
     });
+}
+
+void TopFiveTable::tellWhatWasNotKept() {
+    const QString text = std::exchange(pendingWarning_, QString());
+    if (!text.isEmpty()) showBestTimesWarning(*this, text);
 }
 
 void showTopFive(DialogHost& host) {

@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
+#include "dialogs/best_times_file.h"
 #include "dialogs/dialog_host.h"
 #include "platform/form.h"
 #include "rules/best_times.h"
@@ -36,6 +39,12 @@ protected:
 
 private:
     void createRows();
+    // Makes the change of the best-times file while the windows go on; nullopt when the game
+    // ended first.
+    std::optional<TableChange> changeOfTheFile(std::function<TableChange()> change);
+    void clearTimes();
+    // Shows the warning that the new time did not reach the file, once.
+    void tellWhatWasNotKept();
     void showRows(const rules::Table& rows);
     void nameRowForReaders(size_t row, const rules::TableRow& place);
 
@@ -50,6 +59,7 @@ private:
     QPushButton* clearButton_ = nullptr;
     // Why the new time did not reach the file, told once the table is shown.
     QString pendingWarning_;
+    bool changing_ = false;
 };
 
 // Shows the table modally; returns once its okButton_ has been pressed.

@@ -2,6 +2,8 @@
 // (frame and title bar included), shown modelessly or modally, and unloaded by the game.
 #include "platform/form.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,9 +11,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
+
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/reader.h"
@@ -90,6 +98,48 @@ std::vector<Form*>& modalForms() {
     static std::vector<Form*> forms;
     return forms;
 }
+
+// While it lives, the form holds the other windows as its modal showing does. Showings nest,
+// and a form may hold for a while inside its own showing: each ends only its own entry.
+class HoldingOtherWindows {
+public:
+    explicit HoldingOtherWindows(Form* form) : form_(form) { modalForms().push_back(form); }
+    ~HoldingOtherWindows() {
+        auto& forms = modalForms();
+        const auto last = std::find(forms.rbegin(), forms.rend(), form_);
+        if (last != forms.rend()) forms.erase(std::next(last).base());
+    }
+    HoldingOtherWindows(const HoldingOtherWindows&) = delete;
+    HoldingOtherWindows& operator=(const HoldingOtherWindows&) = delete;
+
+private:
+    Form* form_;
+};
+
+// The end of a piece of work told across threads: the work's thread counts it into an
+// eventfd that the interface thread watches. Shared by both, so that either may go first.
+class WorkDone {
+public:
+    WorkDone() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    ~WorkDone() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    WorkDone(const WorkDone&) = delete;
+    WorkDone& operator=(const WorkDone&) = delete;
+
+    int fd() const { return fd_; }
+    void tell() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t told = ::write(fd_, &one, sizeof one);
+    }
+    bool told() const {
+        std::uint64_t count = 0;
+        return ::read(fd_, &count, sizeof count) == sizeof count;
+    }
+
+private:
+    int fd_;
+};
 
 bool isInputEvent(QEvent::Type type) {
     switch (type) {
@@ -296,9 +346,10 @@ void Form::showModal() {
     modalLoop_ = &loop;
     QPointer<Form> guard(this);
     ModalInputHold::installOnce();
-    modalForms().push_back(this);
-    loop.exec(QEventLoop::DialogExec);
-    std::erase(modalForms(), this);
+    {
+        const HoldingOtherWindows holding(this);
+        loop.exec(QEventLoop::DialogExec);
+    }
     if (guard) modalLoop_ = nullptr;
     if (guard && owner) owner->removeEventFilter(this);
 }
@@ -323,9 +374,47 @@ void Form::waitForOwnersFirstPaint() {
     giveUp.start(kOwnerPaintWait);
     // Held as it will be by the form: a reader's press on the owner is not taken meanwhile.
     ModalInputHold::installOnce();
-    modalForms().push_back(this);
+    const HoldingOtherWindows holding(this);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
-    std::erase(modalForms(), this);
+}
+
+bool Form::waitForWork(std::function<void()> work) {
+    if (ownerUnloaded()) unloaded_ = true;
+    if (unloaded_) return false;
+    const auto done = std::make_shared<const WorkDone>();
+    std::thread worker;
+    if (done->fd() >= 0) {
+        try {
+            worker = std::thread([done, work] {
+                work();
+                done->tell();
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the work is done here, the windows waiting for it.
+        }
+    }
+    if (!worker.joinable()) {
+        work();
+        return true;
+    }
+    QEventLoop wait;
+    QSocketNotifier finished(done->fd(), QSocketNotifier::Read);
+    connect(&finished, &QSocketNotifier::activated, &wait, &QEventLoop::quit);
+    for (QWidget* above = this; above; above = above->parentWidget()) {
+        if (auto* form = qobject_cast<Form*>(above))
+            connect(form, &Form::unloaded, &wait, &QEventLoop::quit);
+    }
+    ModalInputHold::installOnce();
+    {
+        const HoldingOtherWindows holding(this);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (done->told()) {
+        worker.join();
+        return true;
+    }
+    worker.detach();
+    return false;
 }
 
 bool Form::event(QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class QEventLoop;
 
@@ -54,6 +55,14 @@ public:
     // Hides the form and ends its modal showing; the form is spent afterwards.
     void unload();
     bool isUnloaded() const { return unloaded_; }
+
+    // Runs `work` on a thread of its own and returns once it has ended, true. Meanwhile the
+    // windows repaint and timers fire, but none takes input: the other windows are held as by
+    // this form's modal showing, and the player's clicks and keys wait until the work is done.
+    // When this form, or a window it stands above, is unloaded first (the game is ending) it
+    // returns false at once, and the work ends on its own: it must own all that it uses. An
+    // unloaded form does no more work.
+    bool waitForWork(std::function<void()> work);
 
     // What a screen reader gives as the window's description; none by default.
     virtual QString readerDescription() const { return {}; }

@@ -10,11 +10,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 #include "rules/profile_format.h"
 
@@ -177,8 +175,6 @@ public:
     ~NewContentFile() { discard(); }
 
     WriteResult open() {
-        // Another copy of the game holds it only for one write; wait for it a while.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         while (true) {
             // O_NONBLOCK so that a FIFO at this name does not hang the game: with no reader
             // the open fails at once (ENXIO), with one it opens and is refused below.
@@ -191,10 +187,16 @@ public:
                 closeFile();
                 return failure(WriteError::NotAFile);
             }
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && isStillAtItsPath()) break;
+            // Another copy of the game holds it for as long as its write takes, however slow
+            // the disk: the wait ends when that copy lets go, or when it dies, since the
+            // system drops a dead process's locks.
+            if (!lockWaitingAsLongAsItTakes()) {
+                const int error = errno;
+                closeFile();
+                return systemFailure(error);
+            }
+            if (isStillAtItsPath()) break;
             closeFile();
-            if (std::chrono::steady_clock::now() > deadline) return failure(WriteError::Busy);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         // What a killed write left in it is of no use.
         if (::ftruncate(fd_, 0) != 0) {
@@ -231,6 +233,12 @@ public:
     }
 
 private:
+    bool lockWaitingAsLongAsItTakes() const {
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) return false;
+        }
+        return true;
+    }
     bool isRegularFile() const {
         struct stat held {};
         return ::fstat(fd_, &held) == 0 && S_ISREG(held.st_mode);
@@ -330,8 +338,6 @@ std::string WriteResult::reason() const {
             return "over 1 MiB";
         case WriteError::InvalidName:
             return "a name that cannot be stored";
-        case WriteError::Busy:
-            return "another copy of the game is writing it";
         case WriteError::System:
             break;
     }

@@ -34,7 +34,6 @@ enum class WriteError {
     NotText,           // the file holds bytes that are no text
     TooLarge,          // the file is, or would grow, over rules::profile_format::kMaxFileBytes
     InvalidName,       // a section or key name that the format cannot store
-    Busy,              // another copy of the game kept the file locked
     System,            // another failure of the system, told by systemError
 };
 
@@ -58,7 +57,9 @@ using KeyWrite = rules::profile_format::KeyWrite;
 // the file's place is followed and kept. The new content is written to "<file>.new" beside
 // the file (the file a link ends at) and renamed over it; that name is locked while it is
 // written, so two copies of the game write one after the other and a killed write leaves at
-// most that one file, reused by the next write.
+// most that one file, reused by the next write. A write waits for another copy's lock for as
+// long as that copy holds it (a copy that dies lets go of it), so the interface calls it from
+// a thread of its own (platform::Form::waitForWork).
 WriteResult writeProfileKeys(const std::string& section, std::span<const KeyWrite> writes,
                              const std::string& file);
 

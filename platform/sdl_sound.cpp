@@ -3,12 +3,9 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +14,7 @@
 #include <utility>
 
 #include "platform/sdl_sound_thread.h"
+#include "platform/sound_file.h"
 
 namespace platform {
 
@@ -139,37 +137,6 @@ bool startAudioSystem() {
     sdl().LogSetOutputFunction(discardSdlMessage, nullptr);
     silenceAlsa();
     return sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
-}
-
-// A sound file larger than this is not read.
-constexpr off_t kLargestSoundFile = 64 * 1024 * 1024;
-
-// On the device thread: the bytes of the file when it is a regular file of a sound's size.
-// Opened without blocking, so that a FIFO or a device in its place is passed over at once.
-std::optional<std::vector<Uint8>> regularFileBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    std::optional<std::vector<Uint8>> bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestSoundFile) {
-        bytes.emplace(static_cast<size_t>(info.st_size));
-        size_t done = 0;
-        while (done < bytes->size()) {
-            const ssize_t got = ::read(fd, bytes->data() + done, bytes->size() - done);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            done += static_cast<size_t>(got);
-        }
-        bytes->resize(done);
-    }
-    ::close(fd);
-    return bytes;
 }
 
 // On the device thread: plays the samples on the opened device and closes it. False when the
@@ -304,7 +271,7 @@ std::shared_ptr<const SdlSoundService::Sound> SdlSoundService::findSound(
 std::shared_ptr<const SdlSoundService::Sound> SdlSoundService::loadFirstSound(
     const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        const std::optional<std::vector<Uint8>> file = regularFileBytes(path);
+        const std::optional<std::vector<std::uint8_t>> file = soundFileBytes(path);
         if (!file || file->empty()) {
             continue;
         }

@@ -8,7 +8,7 @@ tilewarp_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-dev libxcb1-dev
     fonts-dejavu-core fonts-liberation2
     libgtest-dev clang libclang-rt-dev clang-format
-    xvfb xauth xdotool x11-utils openbox imagemagick
+    xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick
     desktop-file-utils appstream time file dpkg-dev python3
     lintian
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin

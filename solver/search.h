@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "solver/solver.h"
+
 namespace solver::detail {
 
 using Clock = std::chrono::steady_clock;
@@ -36,6 +38,18 @@ int lowerBound(const std::vector<int>& cells);
 SearchResult weightedSearch(const std::vector<int>& cells, double weight, int shorterThan,
                             std::size_t maxNodes, const StopRule& stop,
                             std::size_t& expansionsLeft);
+
+// A 5 x 5 search stops by this limit at the latest: its answer is on the screen quickly
+// whatever the budget.
+inline constexpr std::chrono::milliseconds kFiveLimit{150};
+
+// When a 5 x 5 search started at `start` with `budget` (0: none) stops at the latest.
+Clock::time_point fiveDeadline(Clock::time_point start, std::chrono::milliseconds budget);
+
+// A short 5 x 5 solution: weighted searches with falling weights, each asked for a shorter
+// solution than the best yet, within a count of expansions they share and the stop rule.
+// Without a deadline the answer depends on the arrangement alone.
+Solution shortFive(const std::vector<int>& cells, const StopRule& stop);
 
 // Places the tiles a few at a time, row and column by row and column, each group by a small
 // breadth-first search: always succeeds in a few milliseconds, though the solution is long.

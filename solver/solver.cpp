@@ -15,8 +15,6 @@ namespace {
 using detail::Clock;
 using detail::StopRule;
 
-// 5 x 5 searches stop here at the latest: the answer is on screen quickly whatever the budget.
-constexpr std::chrono::milliseconds kFiveLimit{150};
 // Nodes a weighted search may keep (about 100 bytes each).
 constexpr std::size_t kMaxNodes = 1'500'000;
 // The work of a 5 x 5 solve: the weights tried in turn, each asked for a shorter solution
@@ -79,30 +77,43 @@ Solution solveFour(const std::vector<int>& cells, Clock::time_point start,
     return s;
 }
 
-// Weighted A* with falling weights, each run asked for a shorter solution than the best yet.
 Solution solveFive(const std::vector<int>& cells, Clock::time_point start,
                    std::chrono::milliseconds budget, const std::atomic<bool>* cancel) {
+    StopRule rule;
+    rule.cancel = cancel;
+    rule.deadline = detail::fiveDeadline(start, budget);
+    return detail::shortFive(cells, rule);
+}
+
+}  // namespace
+
+namespace detail {
+
+Clock::time_point fiveDeadline(Clock::time_point start, std::chrono::milliseconds budget) {
+    return start + (budget.count() > 0 ? std::min(budget, kFiveLimit) : kFiveLimit);
+}
+
+// Weighted A* with falling weights, each run asked for a shorter solution than the best yet.
+Solution shortFive(const std::vector<int>& cells, const StopRule& rule) {
     Solution s;
-    s.lowerBound = detail::lowerBound(cells);
-    const auto limit = budget.count() > 0 ? std::min(budget, kFiveLimit) : kFiveLimit;
-    const StopRule rule = stopRule(start, limit, cancel);
+    s.lowerBound = lowerBound(cells);
     std::optional<int> best;  // the length of the shortest solution yet
     std::size_t expansions = kFiveExpansions;
     for (double weight : kFiveWeights) {
         if (rule.due() || best == s.lowerBound || expansions == 0) break;
-        detail::SearchResult r = detail::weightedSearch(cells, weight, best.value_or(kAnyLength),
-                                                        kMaxNodes, rule, expansions);
+        SearchResult r =
+            weightedSearch(cells, weight, best.value_or(kAnyLength), kMaxNodes, rule, expansions);
         if (r.found) {
             s.tiles = std::move(r.tiles);
             best = static_cast<int>(s.tiles.size());
         }
     }
-    if (!best) s.tiles = detail::stagedSolve(cells);
+    if (!best) s.tiles = stagedSolve(cells);
     s.optimal = static_cast<int>(s.tiles.size()) == s.lowerBound;
     return s;
 }
 
-}  // namespace
+}  // namespace detail
 
 ArrangementError checkArrangement(const std::vector<int>& cells) {
     if (cells.size() != 16 && cells.size() != 25) return ArrangementError::WrongCount;

@@ -73,6 +73,15 @@ TEST(InsertBestTime, WritesEveryMovedPlaceTimeFirstAndShowsTheNewTable) {
           {"1", "100"},
           {"Name1", "A"}},
          {{{"A", "1   40"}, {"B", "3   20"}, {"N", "4   10"}, {"C", "5   0"}, {"D", "6   40"}}}},
+        {"a place with a name but no time is empty",
+         [] {
+             rules::StoredPlaces stored = places({{100, "A"}});
+             stored[1] = {0, "Ghost"};
+             return stored;
+         }(),
+         150,
+         {{"2", "150"}, {"Name2", "N"}, {"1", "100"}, {"Name1", "A"}},
+         {{{"A", "1   40"}, {"N", "2   30"}, kEmpty, kEmpty, kEmpty}}},
         {"a tie settles below the older time",
          places({{100, "A"}}),
          100,
@@ -87,6 +96,19 @@ TEST(InsertBestTime, WritesEveryMovedPlaceTimeFirstAndShowsTheNewTable) {
             EXPECT_EQ(update.rows[i].name, c.rows[i].name) << "row " << i;
             EXPECT_EQ(update.rows[i].time, c.rows[i].time) << "row " << i;
         }
+    }
+}
+
+// The rows of the table as it stands: a place whose time reads 0 is empty, whatever name it
+// keeps.
+TEST(TableOf, ShowsEveryPlaceWithATimeAndLeavesThoseWithoutEmpty) {
+    rules::StoredPlaces stored = places({{100, "A"}, {200, "B"}});
+    stored[2] = {0, "Ghost"};
+    const rules::Table rows = rules::tableOf(stored);
+    const rules::Table expected{{{"A", "1   40"}, {"B", "3   20"}, kEmpty, kEmpty, kEmpty}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].name, expected[i].name) << "row " << i;
+        EXPECT_EQ(rows[i].time, expected[i].time) << "row " << i;
     }
 }
 

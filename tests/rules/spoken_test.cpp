@@ -7,6 +7,8 @@ namespace {
 
 TEST(Spoken, AMoveNamesTheTileItsNewCellAndTheTilesHomeWhenThatChanged) {
     EXPECT_EQ(rules::spokenMove("7", 2, 1, 4, 5, 15), "7 to row 2, column 3, 5 of 15 tiles home");
+    EXPECT_EQ(rules::spokenMove("7", 3, 1, 5, 4, 15), "7 to row 2, column 4, 4 of 15 tiles home")
+        << "a tile moved off its home";
     EXPECT_EQ(rules::spokenMove("Santa, piece 3", 0, 4, 6, 6, 24),
               "Santa, piece 3 to row 5, column 1");
 }
@@ -35,6 +37,7 @@ TEST(Spoken, APlaceIsOneLineWithItsTimeInWords) {
              Case{4, {" ", " "}, "4th, empty, no time"},
              Case{5, {"", ""}, "5th, empty, no time"},
              Case{5, {"", "0   9"}, "5th, no name, 9 seconds"},
+             Case{4, {"Di", " "}, "4th, Di, no time"},
          })
         EXPECT_EQ(rules::spokenPlace(c.place, c.row), c.line) << c.line;
 }

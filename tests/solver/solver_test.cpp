@@ -12,8 +12,10 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "solver/search.h"
 #include "solver/solver.h"
 
 using namespace std::chrono_literals;
@@ -284,6 +286,32 @@ TEST(Cancel, AFlagSetBeforeOrDuringASearchEndsIt) {
     EXPECT_TRUE(solves(five, s.tiles));
 }
 
+// Whatever the budget, a 5 x 5 search stops at its own limit at the latest.
+TEST(FiveByFive, StopsByItsOwnLimitWhateverTheBudget) {
+    const auto start = solver::detail::Clock::now();
+    const std::pair<std::chrono::milliseconds, std::chrono::milliseconds> cases[] = {
+        {0ms, 150ms}, {60'000ms, 150ms}, {151ms, 150ms}, {150ms, 150ms}, {40ms, 40ms}};
+    for (const auto& [budget, limit] : cases)
+        EXPECT_EQ(solver::detail::fiveDeadline(start, budget) - start, limit)
+            << "a budget of " << budget.count() << " ms";
+}
+
+// Each weight's search is asked for a shorter solution than the one before: a dozen boards'
+// solutions come out half again as long as their bounds, where the first solution found
+// would be twice as long. Searched without a deadline, so that every machine gets the same.
+TEST(FiveByFive, SolutionsAverageAtMostOnePointSevenTimesTheirBound) {
+    double ratios = 0;
+    constexpr unsigned kBoards = 12;
+    for (unsigned seed = 1; seed <= kBoards; ++seed) {
+        const Cells cells = randomSolvable(5, seed);
+        const solver::Solution s = solver::detail::shortFive(cells, {});
+        ASSERT_TRUE(solves(cells, s.tiles)) << "seed " << seed;
+        ASSERT_GT(s.lowerBound, 0);
+        ratios += static_cast<double>(s.tiles.size()) / s.lowerBound;
+    }
+    EXPECT_LE(ratios / kBoards, 1.7);
+}
+
 TEST(Threads, ConcurrentSolvesGiveTheSameShortestLengths) {
     const std::vector<Published> instances = publishedInstances();
     ASSERT_GE(instances.size(), 4u);
@@ -337,12 +365,14 @@ TEST(Cli, ReportsABadLineByNumberAndSolvesTheNext) {
                                    "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 15\n"
                                    "2 1 3 4 5 6 7 8 9 10 11 12 13 14 15 0\n"
                                    "1 2 x\n"
+                                   "1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 99999999999999999999\n"
                                    "1 2 3 4 5 6 7 8 9 10 11 12 0 13 14 15\n",
                                    status);
     EXPECT_NE(out.find("1 optimal "), std::string::npos) << out;
     EXPECT_NE(out.find("line 4: not a permutation of 0..15"), std::string::npos) << out;
     EXPECT_NE(out.find("line 5: not solvable"), std::string::npos) << out;
     EXPECT_NE(out.find("line 6: "), std::string::npos) << out;
+    EXPECT_NE(out.find("line 7: not a list of numbers"), std::string::npos) << out;
     EXPECT_NE(out.find("3 optimal "), std::string::npos) << out;
     const auto last = out.rfind("3 optimal ");
     ASSERT_NE(last, std::string::npos);
@@ -355,7 +385,8 @@ TEST(Cli, ReportsABadLineByNumberAndSolvesTheNext) {
 }
 
 TEST(Cli, RejectsABadBudgetWithItsUsage) {
-    for (const char* args : {"--budget", "--budget -5", "--budget soon", "--frobnicate"}) {
+    for (const char* args : {"--budget", "--budget -5", "--budget soon", "--frobnicate",
+                             "--budget 99999999999999999999"}) {
         int status = 0;
         const std::string out = runCli(args, "", status);
         EXPECT_NE(out.find("usage: tilewarp-solve"), std::string::npos) << args;

@@ -1,7 +1,8 @@
 // The main of every test program: an offscreen QApplication on a pretended 1024 x 768
 // screen at 96 dots per inch without window frames, and a HOME of the process's own. The
 // screen's device pixel ratio is 1, or the one --device-pixel-ratio=R names (a dense
-// screen: 1.25, 1.5, 2).
+// screen: 1.25, 1.5, 2). With --screen-without-mode the screen has no size at all, as an X
+// screen whose only output has no mode (a headless or VNC server, the only monitor off).
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
@@ -32,12 +33,20 @@ std::string devicePixelRatio(int argc, char** argv) {
     return "1";
 }
 
-std::string writeScreenConfig(const std::string& ratio) {
+bool hasOption(int argc, char** argv, const std::string& option) {
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] == option) return true;
+    return false;
+}
+
+std::string writeScreenConfig(const std::string& ratio, bool withoutMode) {
     const QString path =
         QString::fromStdString(testing_support::scratchFolder("screen")) + "/screen.json";
+    const QByteArray size =
+        withoutMode ? R"("width":0,"height":0,)" : R"("width":1024,"height":768,)";
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(R"({"screens":[{"name":"test","x":0,"y":0,"width":1024,"height":768,)"
+        file.write(R"({"screens":[{"name":"test","x":0,"y":0,)" + size +
                    R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":)" +
                    QByteArray::fromStdString(ratio) + R"(}],"windowFrameMargins":false})");
     }
@@ -58,7 +67,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     useOwnHome();
     const std::string platformArg =
-        "offscreen:configfile=" + writeScreenConfig(devicePixelRatio(argc, argv));
+        "offscreen:configfile=" + writeScreenConfig(devicePixelRatio(argc, argv),
+                                                    hasOption(argc, argv, "--screen-without-mode"));
     std::vector<char*> args{argv[0], const_cast<char*>("-platform"),
                             const_cast<char*>(platformArg.c_str())};
     int qtArgc = static_cast<int>(args.size());

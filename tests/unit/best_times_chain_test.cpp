@@ -1,7 +1,10 @@
 // The windows that follow a solve on the real game: the congratulations bar's Ok, the
 // qualification check, the name entry and the top-five table, down to the best-times file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -11,15 +14,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "board/main_window_layout.h"
 #include "dialogs/best_times_warning.h"
@@ -28,6 +38,7 @@
 #include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
 #include "dialogs/top_five.h"
+#include "support/file_locks.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
 
@@ -555,6 +566,93 @@ TEST(BestTimesChain, TimesRecordedMeanwhileByAnotherCopyAreKept) {
     }
 }
 
+// Another copy of the game in the middle of a write: it holds the lock of the temporary file
+// until it is let go, then records its own table and lets go of the lock. Should the test
+// never let it go, it goes on by itself after a while, so that a game that stands still while
+// it waits fails the test rather than hanging it.
+class OtherCopyWriting {
+public:
+    OtherCopyWriting(std::string file, std::string table)
+        : file_(std::move(file)), table_(std::move(table)) {
+        std::promise<void> locked;
+        std::future<void> holding = locked.get_future();
+        thread_ = std::thread([this, &locked] { write(locked); });
+        holding.wait();
+    }
+    ~OtherCopyWriting() {
+        letGo();
+        thread_.join();
+    }
+    OtherCopyWriting(const OtherCopyWriting&) = delete;
+    OtherCopyWriting& operator=(const OtherCopyWriting&) = delete;
+
+    std::string temporary() const { return file_ + ".new"; }
+    void letGo() {
+        {
+            std::lock_guard lock(mutex_);
+            letGo_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void write(std::promise<void>& locked) {
+        const int fd = ::open(temporary().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+        locked.set_value();
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait_for(lock, std::chrono::seconds(20), [this] { return letGo_; });
+        }
+        EXPECT_EQ(::write(fd, table_.data(), table_.size()), ssize_t(table_.size()));
+        EXPECT_EQ(::rename(temporary().c_str(), file_.c_str()), 0);
+        ::close(fd);
+    }
+
+    std::string file_;
+    std::string table_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool letGo_ = false;
+    std::thread thread_;
+};
+
+// Another copy of the game is writing the file when the table comes to record the time: the
+// game waits for that copy as long as it takes, its windows going on meanwhile and the main
+// window taking no input, and then records the time on top of the other copy's.
+TEST(BestTimesChain, WhileAnotherCopyWritesTheWindowsGoOnAndBothTimesAreKept) {
+    ChainGame chain("another-copy-writing");
+    chain.start("[Numbers]\r\n1=100\r\nName1=Ann\r\n");
+    OtherCopyWriting otherCopy(chain.iniPath(),
+                               "[Numbers]\r\n1=40\r\nName1=Other\r\n2=100\r\nName2=Ann\r\n");
+    bool ranWhileWaiting = false;
+    chain.game.driver.onShow<NameEntry>([&](NameEntry& entry) {
+        typeText(entry.nameBox(), "New");
+        // The first thing the program does after the Ok, unless it stands still meanwhile.
+        QTimer::singleShot(0, chain.game.form.get(), [&] {
+            ranWhileWaiting = true;
+            EXPECT_TRUE(testing_support::waitUntilSomeoneWaitsToLock(otherCopy.temporary()));
+            EXPECT_FALSE(anyVisible("dialogs::TopFiveTable")) << "the table came first";
+            const std::vector<int> board = chain.game.cells();
+            clickWidget(chain.game.form->tile(chain.game.tileAt(3, 2)));
+            EXPECT_EQ(chain.game.cells(), board) << "the main window took a click meanwhile";
+            otherCopy.letGo();
+        });
+        clickWidget(entry.okButton());
+    });
+    TableSeen seen;
+    chain.readTable(seen);
+    chain.solveWithClock(" 0", " 50");
+
+    EXPECT_TRUE(ranWhileWaiting) << "the program stood still while it waited";
+    EXPECT_EQ(seen.names, (std::array<std::string, 5>{"Other", "New", "Ann", "", ""}));
+    EXPECT_FALSE(chain.wasShown("dialogs::BestTimesWarning"));
+    const auto numbers = sectionsOf(chain.iniPath()).at("Numbers");
+    EXPECT_EQ(numbers.at("2"), "50");
+    EXPECT_EQ(numbers.at("Name2"), "New");
+    EXPECT_EQ(numbers.at("Name3"), "Ann");
+}
+
 TEST(BestTimesChain, FourByFourAndFiveByFiveGamesOfOneFaceShareItsTable) {
     ChainGame chain("board-sizes");
     chain.start();
@@ -632,16 +730,20 @@ struct StorageCase {
     // Runs after start-up with the game's best-times path.
     std::function<void(ChainGame&)> spoil;
     const char* reason;
+    // Whether the game can still read the file's place 1 ("Old", 100 s) afterwards.
+    bool placeOneReadable;
 };
 
 void PrintTo(const StorageCase& c, std::ostream* out) { *out << c.label; }
 
 class UnwritableBestTimes : public ::testing::TestWithParam<StorageCase> {
 protected:
-    // Every best-times warning shown is read and answered with its Ok.
-    void answerWarnings(ChainGame& chain, int count) {
+    // Every best-times warning shown is read and answered with its Ok, after `whileShown`.
+    void answerWarnings(ChainGame& chain, int count, std::function<void()> whileShown = {}) {
         for (int i = 0; i < count; ++i) {
-            chain.game.driver.onShow<BestTimesWarning>([this](BestTimesWarning& warning) {
+            chain.game.driver.onShow<BestTimesWarning>([this,
+                                                        whileShown](BestTimesWarning& warning) {
+                if (whileShown) whileShown();
                 QWidget* parent = warning.parentWidget();
                 warnings.push_back({warning.text().toStdString(),
                                     parent ? parent->metaObject()->className() : "",
@@ -698,7 +800,9 @@ TEST_P(UnwritableBestTimes, ShowTheNewTableAndTellOnceThatTheTimeWasNotKept) {
     EXPECT_EQ(listing(), entriesBefore) << "no temporary file is left";
 }
 
-TEST_P(UnwritableBestTimes, ClearTimesTellsOnceThatTheTimesWereNotCleared) {
+// The player is told the times were not cleared, and the table beneath the warning shows them
+// as the file still holds them, not as cleared.
+TEST_P(UnwritableBestTimes, ClearTimesTellsOnceThatTheTimesWereNotClearedAndShowsThemKept) {
     ChainGame chain(std::string("storage-clear-") + GetParam().label);
     chain.start("[Numbers]\r\n1=100\r\nName1=Old\r\n");
     GetParam().spoil(chain);
@@ -706,10 +810,11 @@ TEST_P(UnwritableBestTimes, ClearTimesTellsOnceThatTheTimesWereNotCleared) {
     const std::string before = readFile(file);
     chain.answerName("New");
     answerWarnings(chain, 1);
+    TableSeen underTheWarning;
     TableSeen afterClear;
     chain.game.driver.onShow<TopFiveTable>([&](TopFiveTable& table) {
         warnings.clear();  // the insertion's own warning has been answered
-        answerWarnings(chain, 2);
+        answerWarnings(chain, 2, [&] { underTheWarning = seeTable(table); });
         clickWidget(table.clearButton());
         afterClear = seeTable(table);
         clickWidget(table.okButton());
@@ -717,9 +822,15 @@ TEST_P(UnwritableBestTimes, ClearTimesTellsOnceThatTheTimesWereNotCleared) {
     chain.solveWithClock(" 0", " 50");
 
     EXPECT_EQ(chain.game.driver.pendingActions(), 1u) << "one warning, not two";
-    EXPECT_EQ(afterClear.names, (std::array<std::string, 5>{" ", " ", " ", " ", " "}));
     expectOneWarning(file, "The best times could not be cleared");
     EXPECT_EQ(readFile(file), before);
+    const bool kept = GetParam().placeOneReadable;
+    const std::array<std::string, 5> names{kept ? "Old" : "", "", "", "", ""};
+    const std::array<std::string, 5> times{kept ? "1   40" : " ", " ", " ", " ", " "};
+    EXPECT_EQ(underTheWarning.names, names);
+    EXPECT_EQ(underTheWarning.times, times);
+    EXPECT_EQ(afterClear.names, names);
+    EXPECT_EQ(afterClear.times, times);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -730,35 +841,109 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::permissions(chain.iniPath(),
                                         fs::perms::owner_read | fs::perms::group_read);
                     },
-                    "the file is read-only"},
+                    "the file is read-only", true},
         StorageCase{"missing_folder",
                     [](ChainGame& chain) {
                         chain.game.state.IniFile = chain.folder + "/gone/deeper/tilewarp.INI";
                     },
-                    "its folder does not exist"},
+                    "its folder does not exist", false},
         StorageCase{"not_a_text_file",
                     [](ChainGame& chain) {
                         writeFile(chain.iniPath(), std::string("[Numbers]\r\n1=100\0\x01", 17));
                     },
-                    "not a text file"},
+                    "not a text file", false},
         StorageCase{"over_1_mib",
                     [](ChainGame& chain) {
                         writeFile(chain.iniPath(),
                                   "[Numbers]\r\n;" + std::string(1024 * 1024, ';') + "\r\n");
                     },
-                    "over 1 MiB"},
+                    "over 1 MiB", false},
         StorageCase{"pipe_at_the_temporary_name",
                     [](ChainGame& chain) {
                         ASSERT_EQ(::mkfifo((chain.iniPath() + ".new").c_str(), 0644), 0);
                     },
-                    "not a plain file"},
+                    "not a plain file", true},
         StorageCase{"link_into_a_missing_folder",
                     [](ChainGame& chain) {
                         fs::remove(chain.iniPath());
                         fs::create_symlink(chain.folder + "/gone/tilewarp.INI", chain.iniPath());
                     },
-                    "its folder does not exist"}),
+                    "its folder does not exist", false}),
     [](const auto& test) { return std::string(test.param.label); });
+
+// On any screen, one without a mode too (a headless or VNC server, the only monitor off: Qt
+// gives such a screen no available geometry), the warning that the time was not kept comes to
+// the screen over the table, at a size that holds its whole message.
+TEST(BestTimesChain, TheWarningThatTheTimeWasNotKeptShowsWholeOverTheTableOnAnyScreen) {
+    ChainGame chain("warning-on-any-screen");
+    chain.start("[Numbers]\r\n1=100\r\nName1=Old\r\n");
+    fs::permissions(chain.iniPath(), fs::perms::owner_read | fs::perms::group_read);
+    chain.answerName("New");
+    bool warned = false;
+    chain.game.driver.onShow<BestTimesWarning>([&](BestTimesWarning& warning) {
+        warned = true;
+        QWidget& table = *warning.parentWidget();
+        EXPECT_FALSE(warning.size().isEmpty()) << "a window of no size never comes to the screen";
+        EXPECT_FALSE(warning.testAttribute(Qt::WA_OutsideWSRange));
+        const auto* message = warning.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(message, nullptr);
+        EXPECT_GE(message->height(), message->heightForWidth(message->width()))
+            << "the message does not fit";
+        EXPECT_TRUE(warning.rect().contains(warning.button(QMessageBox::Ok)->geometry()));
+        EXPECT_TRUE(table.frameGeometry().contains(warning.frameGeometry().center()))
+            << "the warning stands away from the table";
+        const bool noMode = warning.screen()->availableGeometry().isEmpty();
+        testing_support::saveScreenshot(
+            testing_support::grabWindows({&table, &warning}),
+            noMode ? "chain-warning-screen-without-mode" : "chain-warning-screen-ordinary");
+        clickWidget(*warning.button(QMessageBox::Ok));
+    });
+    TableSeen seen;
+    chain.readTable(seen);
+    chain.solveWithClock(" 0", " 50");
+
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(seen.names[0], "New") << "the table shows the time that was not kept";
+    EXPECT_EQ(readFile(chain.iniPath()), "[Numbers]\r\n1=100\r\nName1=Old\r\n");
+}
+
+// Presses the table's Ok as soon as it shows, before anything else the program has queued: a
+// key the player pressed while the file was being written.
+class OkAtOnce : public QObject {
+public:
+    OkAtOnce() { qApp->installEventFilter(this); }
+    ~OkAtOnce() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* table = qobject_cast<TopFiveTable*>(watched);
+            table && event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(&table->okButton(), &QPushButton::click,
+                                      Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// A table closed before its warning came: the warning comes all the same, before the table
+// goes, so that a time the file does not hold is never shown as kept without it.
+TEST(BestTimesChain, TheWarningComesEvenWhenTheTableIsClosedAtOnce) {
+    ChainGame chain("warning-table-closed-at-once");
+    chain.start("[Numbers]\r\n1=100\r\nName1=Old\r\n");
+    fs::permissions(chain.iniPath(), fs::perms::owner_read | fs::perms::group_read);
+    chain.answerName("New");
+    std::string warned;
+    chain.game.driver.onShow<BestTimesWarning>([&](BestTimesWarning& warning) {
+        warned = warning.text().toStdString();
+        EXPECT_TRUE(warning.parentWidget()->isVisible()) << "the table went before its warning";
+        clickWidget(*warning.button(QMessageBox::Ok));
+    });
+    const OkAtOnce ok;
+    chain.solveWithClock(" 0", " 50");
+
+    EXPECT_TRUE(chain.wasShown("dialogs::TopFiveTable"));
+    EXPECT_EQ(warned.rfind("Your time could not be kept", 0), 0u) << warned;
+    EXPECT_TRUE(chain.game.driver.allActionsUsed());
+}
 
 TEST(BestTimesChain, WithNoFolderForBestTimesASolveIsToldOnceAndNothingIsWritten) {
     ChainGame chain("no-folder");

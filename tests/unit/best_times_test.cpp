@@ -337,6 +337,8 @@ TEST_F(BestTimesTest, ARefusedChangeLeavesTheFileAsItWas) {
         EXPECT_EQ(cleared.saved.error, c.clearing);
         if (!cleared.saved.ok()) {
             EXPECT_EQ(bytes(), before);
+            EXPECT_EQ(cleared.rows[0].name, "A") << "the rows show the table the file keeps";
+            EXPECT_EQ(cleared.rows[4].time, "8   20");
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
         fs::permissions(iniFile_, fs::perms::owner_all);

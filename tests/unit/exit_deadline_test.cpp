@@ -1,6 +1,7 @@
 // The bound on the teardown after the game has ended: a teardown that hangs ends the process
 // with the game's status, one that returns in time disarms it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -37,6 +38,23 @@ TEST_F(ExitDeadlineTest, ATeardownThatEndsInTimeLeavesTheExitToTheProgram) {
                 std::this_thread::sleep_for(50ms);
             }
             std::this_thread::sleep_for(400ms);  // past both allowances: neither fires
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Disarming ends the watch at once, however long the allowance: a game whose teardown went
+// well exits then, not once the allowance has run out. (A day's allowance against a watchdog
+// of 20 s: only a watch left to run out reaches it.)
+TEST_F(ExitDeadlineTest, DisarmingEndsTheWatchAtOnceWhateverTheAllowance) {
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            {
+                platform::ExitDeadline teardown;
+                teardown.arm(3, std::chrono::hours(24));
+                std::this_thread::sleep_for(200ms);  // the teardown, while the watch waits
+            }
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

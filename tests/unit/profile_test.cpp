@@ -7,8 +7,10 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "platform/profile.h"
+#include "support/file_locks.h"
 #include "support/scratch.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +116,8 @@ const std::vector<ReadCase> kReads = {
     {"unmatched quotes kept", "[S]\r\nk=\"x'\r\n", "S", "k", "\"x'", 0},
     {"a lone quote kept", "[S]\r\nk=\"\r\n", "S", "k", "\"", 0},
     {"first key wins", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1", 1},
+    {"a longer key that begins with the name is another key", "[S]\r\n10=7\r\nName10=X\r\n", "S",
+     "1", kTextDefault, kIntDefault},
     {"first section wins", "[S]\r\nk=1\r\n[s]\r\nk=2\r\nj=3\r\n", "S", "k", "1", 1},
     {"repeated section not searched", "[S]\r\nk=1\r\n[s]\r\nj=3\r\n", "S", "j", kTextDefault,
      kIntDefault},
@@ -214,6 +219,11 @@ const std::vector<WriteCase> kWrites = {
     {"new key after the section's last key line",
      "[Numbers]\r\n1=100\r\n\r\n; the letters\r\n[Letters]\r\n1=5\r\n", "Numbers", "Name1", "A",
      "[Numbers]\r\n1=100\r\nName1=A\r\n\r\n; the letters\r\n[Letters]\r\n1=5\r\n"},
+    {"new key above a comment holding = after the last key",
+     "[Numbers]\r\n1=100\r\n; 2=200 was Ann's\r\n[Letters]\r\n", "Numbers", "2", "150",
+     "[Numbers]\r\n1=100\r\n2=150\r\n; 2=200 was Ann's\r\n[Letters]\r\n"},
+    {"an unknown key that begins with the name is kept", "[S]\r\n10=7\r\nName10=X\r\n", "S", "1",
+     "5", "[S]\r\n10=7\r\nName10=X\r\n1=5\r\n"},
     {"new key in a section without keys", "[Numbers]\n\n[Letters]\n", "Numbers", "1", "9",
      "[Numbers]\n1=9\r\n\n[Letters]\n"},
     {"new key after an unended header", "[Numbers]", "Numbers", "1", "9", "[Numbers]\r\n1=9\r\n"},
@@ -413,6 +423,85 @@ TEST_F(ProfileTest, AWriterWaitsForTheLockOfAnother) {
     EXPECT_TRUE(result.ok()) << result.reason();
     EXPECT_EQ(bytes(), "[S]\r\nk=1\r\nj=2\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
+}
+
+// Another copy of the game holds the lock for as long as it lives, far longer than a write
+// takes even on a slow disk: the writer waits all that while, and goes on once that copy
+// dies, since the system drops a dead process's locks.
+TEST_F(ProfileTest, AWriterWaitsForAnotherCopysLockUntilThatCopyDies) {
+    constexpr auto kLongHold = std::chrono::seconds(4);
+    put("[S]\r\nk=1\r\n");
+    const std::string temporary = file_ + ".new";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], "!", 1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char holding = 0;
+    const bool held = ::read(ready[0], &holding, 1) == 1;
+    ::close(ready[0]);
+    std::atomic<bool> returned{false};
+    WriteResult result;
+    std::thread writer([&] {
+        result = writeProfileString("S", "j", "2", file_);
+        returned = true;
+    });
+    if (held) std::this_thread::sleep_for(kLongHold);
+    const bool returnedWhileHeld = returned;
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    writer.join();
+    ASSERT_TRUE(held) << "the other copy could not take the lock";
+    EXPECT_FALSE(returnedWhileHeld) << "the writer gave up while the other copy lived";
+    EXPECT_TRUE(result.ok()) << result.reason();
+    EXPECT_EQ(bytes(), "[S]\r\nk=1\r\nj=2\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
+}
+
+// While a writer waits for the lock, the copy holding it finishes its write and renames the
+// temporary file over the best-times file, or gives up and removes it. The lock the writer
+// then gets is on a file no longer at the temporary name: it must start again on a fresh one,
+// and build on what the other copy wrote. (The system lists the writer as waiting for the lock
+// once it has opened the file it locks: the other copy finishes just then.)
+TEST_F(ProfileTest, AWriterWhoseLockedFileLeftTheTemporaryNameStartsAgain) {
+    struct Ending {
+        const char* what;
+        bool renamedOverTheFile;
+        const char* after;
+    };
+    const Ending endings[] = {
+        {"renamed over the file", true, "[S]\r\nk=other\r\nj=2\r\n"},
+        {"removed", false, "[S]\r\nk=1\r\nj=2\r\n"},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.what);
+        put("[S]\r\nk=1\r\n");
+        const std::string temporary = file_ + ".new";
+        const int held = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        WriteResult result;
+        std::thread writer([&] { result = writeProfileString("S", "j", "2", file_); });
+        const bool waited = testing_support::waitUntilSomeoneWaitsToLock(temporary);
+        if (ending.renamedOverTheFile) {
+            const std::string other = "[S]\r\nk=other\r\n";
+            EXPECT_EQ(::write(held, other.data(), other.size()), ssize_t(other.size()));
+            EXPECT_EQ(::rename(temporary.c_str(), file_.c_str()), 0);
+        } else {
+            EXPECT_EQ(::unlink(temporary.c_str()), 0);
+        }
+        ::close(held);
+        writer.join();
+        EXPECT_TRUE(waited) << "the writer never waited for the lock";
+        EXPECT_TRUE(result.ok()) << result.reason();
+        EXPECT_EQ(bytes(), ending.after);
+        EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
+    }
 }
 
 TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
