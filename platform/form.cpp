@@ -460,7 +460,11 @@ void Form::notePlacement() {
         toBeFramed_ =
             border_ != FormBorder::None && hasOuterRequest_ && windowManagerReportsPlaces();
     if (!*toBeFramed_) {
-        placedAt(geometry().topLeft());
+        // weston's window manager tells a window of its frame on weston 14 alone: the game's
+        // places there are measured from below weston's panel (screenTopInsetPixels) and
+        // nothing more, alike on every weston.
+        placedAt(windowManagerIgnoresPlaces() ? outerRequestPixels_.topLeft()
+                                              : geometry().topLeft());
         return;
     }
     const QMargins frame = currentFrameMargins();
