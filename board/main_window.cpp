@@ -249,6 +249,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(QPoint(0, 0), corner), Qt::white);
 }
 
+double MainWindow::desktopOffsetTwips() const {
+    return desktopOffsetPixels() * platform::twipsPerPixelY();
+}
+
 std::string MainWindow::minutesText() const { return minutesBox_->text().toStdString(); }
 
 std::string MainWindow::secondsText() const { return secondsBox_->text().toStdString(); }

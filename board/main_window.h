@@ -64,6 +64,8 @@ public:
     double leftTwips() const override { return Form::leftTwips(); }
     double topTwips() const override { return Form::topTwips(); }
     double outerWidthTwips() const override { return Form::outerWidthTwips(); }
+    double givenWidthTwips() const override { return Form::givenOuterWidthTwips(); }
+    double desktopOffsetTwips() const override;
     std::string minutesText() const override;
     std::string secondsText() const override;
     void clearTileDrawings() override;

@@ -21,6 +21,13 @@ public:
     virtual double leftTwips() const = 0;
     virtual double topTwips() const = 0;
     virtual double outerWidthTwips() const = 0;
+    // The outer width the game gave the main window, in twips: a desktop that draws its frame
+    // thicker than the classic one may make it wider on the screen (outerWidthTwips).
+    virtual double givenWidthTwips() const = 0;
+    // How much lower than on the classic desktop the desktop first put the main window's
+    // inside (a top panel, a taller title bar), in twips: the small windows placed from the
+    // top of the screen stand that much lower, keeping their place against the board.
+    virtual double desktopOffsetTwips() const = 0;
     // The texts of the minutes and seconds boxes, as the player sees them.
     virtual std::string minutesText() const = 0;
     virtual std::string secondsText() const = 0;

@@ -51,10 +51,15 @@ NameEntry::NameEntry(DialogHost& host)
     setTabOrder(nameBox_, okButton_);
 }
 
+void NameEntry::place() {
+    moveOuter(host_.leftTwips(),
+              platform::twipsPerPixelY() * layout::kTopPixels + host_.desktopOffsetTwips(),
+              host_.outerWidthTwips(), platform::twipsPerPixelY() * layout::kOuterHeightPixels);
+}
+
 void NameEntry::load() {
     const rules::GameState& state = host_.state();
-    moveOuter(host_.leftTwips(), platform::twipsPerPixelY() * layout::kTopPixels,
-              host_.outerWidthTwips(), platform::twipsPerPixelY() * layout::kOuterHeightPixels);
+    place();
     bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
     platform::nameForReaders(*intro_, intro_->text() + " " + bitmapLabel_->text());
 }

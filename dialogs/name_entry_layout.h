@@ -9,7 +9,8 @@
 
 namespace dialogs::name_entry_layout {
 
-// From the top of the screen; the window stands as wide as the main window, at its left.
+// From the top of the screen (lower by as much as the desktop puts the main window lower than
+// the classic desktop); the window stands as wide as the main window, at its left.
 inline constexpr int kTopPixels = 170;
 inline constexpr int kOuterHeightPixels = 300;
 

@@ -106,9 +106,14 @@ QRadioButton& NewBitmapDialog::sizeOption(bool fourByFour) {
     return fourByFour ? *fourByFourOption_ : *fiveByFiveOption_;
 }
 
-void NewBitmapDialog::load() {
-    moveOuter(host_.leftTwips(), layout::kTopPixels * platform::twipsPerPixelY(),
+void NewBitmapDialog::place() {
+    moveOuter(host_.leftTwips(),
+              layout::kTopPixels * platform::twipsPerPixelY() + host_.desktopOffsetTwips(),
               host_.outerWidthTwips(), layout::kOuterHeightPixels * platform::twipsPerPixelY());
+}
+
+void NewBitmapDialog::load() {
+    place();
     faceOption(inPlay_.face).setChecked(true);
     sizeOption(inPlay_.size == rules::BoardSize::FourByFour).setChecked(true);
     tabToSelectedOption(*bitmapFrame_);

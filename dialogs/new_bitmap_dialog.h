@@ -32,6 +32,7 @@ public:
 
 protected:
     void load() override;
+    void place() override;
     void showEvent(QShowEvent* event) override;
 
 private:

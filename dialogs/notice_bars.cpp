@@ -36,10 +36,14 @@ void NoticeBar::addControls(QPushButton* ok, QLabel* message) {
     ok_->setFocusPolicy(Qt::StrongFocus);
 }
 
-void NoticeBar::load() {
+void NoticeBar::load() { place(); }
+
+void NoticeBar::place() {
+    // In from each side of the main window as the game gave it: a frame the desktop draws
+    // wider makes the bar no wider.
     moveOuter(host_.leftTwips() + layout::kSideInsetTwips,
-              platform::twipsPerPixelY() * layout::kTopPixels,
-              host_.outerWidthTwips() - 2 * layout::kSideInsetTwips,
+              platform::twipsPerPixelY() * layout::kTopPixels + host_.desktopOffsetTwips(),
+              host_.givenWidthTwips() - 2 * layout::kSideInsetTwips,
               platform::twipsPerPixelY() * layout::kHeightPixels);
 }
 

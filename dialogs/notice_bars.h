@@ -20,6 +20,7 @@ public:
 
 protected:
     void load() override;
+    void place() override;
     void showEvent(QShowEvent* event) override;
     void addControls(QPushButton* ok, QLabel* message);
 

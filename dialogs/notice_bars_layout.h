@@ -9,7 +9,8 @@
 
 namespace dialogs::notice_bars_layout {
 
-// Both bars: from the top of the screen, and in from each side of the main window.
+// Both bars: from the top of the screen (lower by as much as the desktop puts the main window
+// lower than the classic desktop), and in from each side of the main window.
 inline constexpr int kTopPixels = 424;
 inline constexpr int kHeightPixels = 44;
 inline constexpr int kSideInsetTwips = 30;

@@ -49,11 +49,13 @@ Qt::WindowFlags flagsFor(FormBorder border, bool hasParent) {
         case FormBorder::SizableNoControls:
             return Qt::Dialog | noButtons;
         case FormBorder::None:
-            // A tool window has no taskbar entry and stays above its parent. XWayland's
-            // window manager would put a bar where it likes; a bar it does not manage
-            // stands where the game puts it. weston's must never manage one: weston 14 dies
-            // when a managed tool window is moved (ARCHITECTURE.md).
-            if (hasParent && onXWayland())
+            // A tool window has no taskbar entry and stays above its parent. weston's window
+            // manager would put a bar where it likes, and weston 14 dies when a managed tool
+            // window is moved (ARCHITECTURE.md): a bar it does not manage stands where the game
+            // puts it. Everywhere else a bar is managed: one that is not stands above every
+            // other program's window, and mutter, not told of the keyboard focus the game
+            // gives it, believes that no window has the keyboard.
+            if (hasParent && windowManagerIgnoresPlaces())
                 return Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint;
             return (hasParent ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
     }
@@ -230,6 +232,10 @@ QSize clientSize(FormBorder border, QSize outer, QMargins margins, QSize minimum
         .expandedTo(minimum);
 }
 
+int desktopOffset(FormBorder border, int askedOuterTop, int clientTop) {
+    return std::max(0, clientTop - askedOuterTop - designedFrame(border).top());
+}
+
 bool Form::heldByModalForm(const QWidget& widget) {
     // A form that has been unloaded holds nothing, though its handler may still run.
     const auto live = std::find_if(modalForms().rbegin(), modalForms().rend(),
@@ -302,6 +308,9 @@ double Form::leftTwips() const { return twipsX(outerFrame(*this).x()); }
 double Form::topTwips() const { return twipsY(outerFrame(*this).y() - screenTopInsetPixels()); }
 double Form::outerWidthTwips() const { return twipsX(outerFrame(*this).width()); }
 double Form::outerHeightTwips() const { return twipsY(outerFrame(*this).height()); }
+double Form::givenOuterWidthTwips() const {
+    return hasOuterRequest_ ? twipsX(outerRequestPixels_.width()) : outerWidthTwips();
+}
 
 void Form::ensureLoaded() {
     if (loaded_) return;
@@ -327,11 +336,13 @@ void Form::showModeless() {
 void Form::showModal() {
     if (ownerUnloaded()) unloaded_ = true;
     if (unloaded_) return;
-    ensureLoaded();
-    if (unloaded_) return;
-    waitForOwnersFirstPaint();
+    // The form places itself by the window it stands above, once the desktop has placed that.
+    waitForOwnerInPlace();
     if (ownerUnloaded()) unloaded_ = true;
     if (unloaded_) return;
+    ensureLoaded();
+    if (unloaded_) return;
+    placeAgainOnceOwnerPlaced();
     // Qt drops the keys of a window a modal one blocks. A window no window manager manages
     // never gets the keyboard on XWayland: the game holds the other windows itself and
     // passes their keys on to it.
@@ -354,16 +365,24 @@ void Form::showModal() {
     if (guard && owner) owner->removeEventFilter(this);
 }
 
-void Form::waitForOwnersFirstPaint() {
+void Form::placeAgainOnceOwnerPlaced() {
+    auto* owner = parentWidget() ? qobject_cast<Form*>(parentWidget()->window()) : nullptr;
+    if (!owner || owner->firstPlace_) return;
+    connect(owner, &Form::placedByDesktop, this, [this] {
+        if (!unloaded_) place();
+    });
+}
+
+void Form::waitForOwnerInPlace() {
     // The window a modal form opens over at start-up has only just been shown: its first
     // painting waits for the window system's go-ahead, and a form shown meanwhile would be
-    // made, stacked and drawn before it. The owner is drawn first; a window that never comes
-    // to the screen holds the form up for a moment only. The player's input waits, as it
-    // would for the form.
+    // made, stacked and drawn before it; and a window manager may frame and place it only after
+    // that (kwin). The owner is placed and drawn first; a window that never comes to the screen
+    // holds the form up for a moment only. The player's input waits, as it would for the form.
     auto* owner = parentWidget() ? qobject_cast<Form*>(parentWidget()->window()) : nullptr;
-    if (!owner || owner->painted_ || !owner->isVisible() || owner->isUnloaded()) return;
+    if (!owner || owner->firstPlace_ || !owner->isVisible() || owner->isUnloaded()) return;
     QEventLoop wait;
-    connect(owner, &Form::firstPainted, &wait, &QEventLoop::quit);
+    connect(owner, &Form::placedByDesktop, &wait, &QEventLoop::quit);
     connect(owner, &Form::unloaded, &wait, &QEventLoop::quit);
     connect(this, &Form::unloaded, &wait, &QEventLoop::quit);
     // A timer of its own, stopped on return: a single-shot one would still wake the program
@@ -424,8 +443,42 @@ bool Form::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
         emit firstPainted(QPrivateSignal());
+        notePlacement();
     }
     return handled;
+}
+
+void Form::notePlacement() {
+    // The desktop has placed the window once it has been painted, in the frame of a window
+    // manager that frames it (asked once, when first needed), with the frame's top on the
+    // screen: kwin first frames a window around the inside where the game asked for the
+    // outer edge, the title bar above the screen, then moves it down. Qt's idea of the place
+    // may by then be the one the game asked for again: the X server has the one the window
+    // manager gave. Without a window manager that frames it, the window stands where it is.
+    if (firstPlace_ || !painted_ || !isVisible()) return;
+    if (!toBeFramed_)
+        toBeFramed_ =
+            border_ != FormBorder::None && hasOuterRequest_ && windowManagerReportsPlaces();
+    if (!*toBeFramed_) {
+        // weston's window manager tells a window of its frame on weston 14 alone: the game's
+        // places there are measured from below weston's panel (screenTopInsetPixels) and
+        // nothing more, alike on every weston.
+        placedAt(windowManagerIgnoresPlaces() ? outerRequestPixels_.topLeft()
+                                              : geometry().topLeft());
+        return;
+    }
+    const QMargins frame = currentFrameMargins();
+    if (frame.isNull()) return;
+    const QPoint client = clientOriginOnScreen(*this).value_or(geometry().topLeft());
+    if (client.y() - frame.top() < screen()->geometry().top()) return;
+    placedAt(client);
+}
+
+void Form::placedAt(QPoint client) {
+    firstPlace_ = client;
+    if (hasOuterRequest_)
+        desktopOffset_ = desktopOffset(border_, outerRequestPixels_.top(), client.y());
+    emit placedByDesktop(QPrivateSignal());
 }
 
 void Form::changeEvent(QEvent* event) {
@@ -500,6 +553,7 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    notePlacement();
     followFrameMargins();
 }
 
@@ -510,6 +564,7 @@ void Form::resizeEvent(QResizeEvent* event) {
     if (watchesWaylandStates_ && size() == appliedClient_ && maximumSize() != appliedClient_ &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         setFixedSize(appliedClient_);
+    notePlacement();
     followFrameMargins();
 }
 

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 
@@ -26,6 +28,12 @@ enum class FormBorder {
 // design: the margins a window manager draws around it (shadows, say) take nothing from it.
 QSize clientSize(FormBorder border, QSize outer, QMargins margins, QSize minimum);
 
+// How much lower a window's inside stands than on the classic desktop, whose work area begins
+// at the top of the screen and whose title bars are 19 pixels tall: its top on the screen
+// against the top the game asked for the window's outer edge plus the classic frame above the
+// inside. Never below 0: a desktop that puts it as high or higher moves nothing. In pixels.
+int desktopOffset(FormBorder border, int askedOuterTop, int clientTop);
+
 // What a close request from the window manager does.
 enum class CloseRequest { Ignore, Unload };
 
@@ -42,6 +50,13 @@ public:
     double topTwips() const;
     double outerWidthTwips() const;
     double outerHeightTwips() const;
+    // The outer width the game gave the window: a frame drawn thicker than the classic one may
+    // make the window wider on the screen than this.
+    double givenOuterWidthTwips() const;
+    // How much lower than on the classic desktop (desktopOffset) the desktop put the window's
+    // inside where it first placed it, in pixels; 0 until then. Measured once: the player's
+    // moves of the window later change nothing of it.
+    int desktopOffsetPixels() const { return desktopOffset_; }
 
     // Shows the form modelessly; runs load() before the first showing.
     void showModeless();
@@ -77,12 +92,18 @@ public:
 
 signals:
     void unloaded();
+    // The window stands where the desktop first placed it, and has been painted.
+    void placedByDesktop(QPrivateSignal);
     // The window has been painted for the first time.
     void firstPainted(QPrivateSignal);
 
 protected:
     // The form's Load event: runs once, right before it is first shown.
     virtual void load() {}
+    // Places the form by the window it stands above: from load(), and again should the
+    // desktop place that window only once the form has been shown (mutter 48 on X11 maps its
+    // first window seconds late).
+    virtual void place() {}
 
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -94,9 +115,13 @@ protected:
 
 private:
     bool ownerUnloaded() const;
-    // Waits (briefly at most) until the window this form stands above has been painted.
-    void waitForOwnersFirstPaint();
+    // Waits (briefly at most) until the window this form stands above has been placed by the
+    // desktop and painted.
+    void waitForOwnerInPlace();
+    void placeAgainOnceOwnerPlaced();
     void ensureLoaded();
+    void notePlacement();
+    void placedAt(QPoint client);
     void windowStateChanged();
     void bringBackFromMinimised();
     void markUnloaded();
@@ -114,6 +139,11 @@ private:
     bool hasOuterRequest_ = false;
     bool watchesWaylandStates_ = false;
     bool painted_ = false;
+    // Where the desktop first put the window's inside, once known; whether a window manager
+    // is to frame it.
+    std::optional<QPoint> firstPlace_;
+    std::optional<bool> toBeFramed_;
+    int desktopOffset_ = 0;
     QRect outerRequestPixels_;
     QMargins appliedMargins_;
     QSize appliedClient_;

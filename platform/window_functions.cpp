@@ -74,6 +74,7 @@ enum Atom {
     kSupportingWindowManager,
     kWindowName,
     kUtf8String,
+    kGtkFrameExtents,
     kAtomCount
 };
 constexpr std::array<const char*, kAtomCount> kAtomNames{"_MOTIF_WM_HINTS",
@@ -83,7 +84,8 @@ constexpr std::array<const char*, kAtomCount> kAtomNames{"_MOTIF_WM_HINTS",
                                                          "WM_STATE",
                                                          "_NET_SUPPORTING_WM_CHECK",
                                                          "_NET_WM_NAME",
-                                                         "UTF8_STRING"};
+                                                         "UTF8_STRING",
+                                                         "_GTK_FRAME_EXTENTS"};
 
 // XWayland's own extension; XWayland servers older than it have none.
 constexpr char kXWaylandExtension[] = "XWAYLAND";
@@ -160,13 +162,18 @@ void keepOffTheTaskbar(xcb_connection_t* connection, xcb_window_t window) {
                         static_cast<uint32_t>(skip.size()), skip.data());
 }
 
+xcb_window_t rootOf(xcb_connection_t* connection) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen ? screen->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
 // The name the running window manager gives itself (_NET_WM_NAME of the window named by
 // the root's _NET_SUPPORTING_WM_CHECK), or an empty string.
 std::string windowManagerName() {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return {};
     WindowManagerAtoms& atoms = WindowManagerAtoms::of(connection);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = rootOf(connection);
     xcb_get_property_reply_t* check = xcb_get_property_reply(
         connection,
         xcb_get_property(connection, 0, root, atoms[kSupportingWindowManager], XCB_ATOM_WINDOW, 0,
@@ -196,6 +203,17 @@ bool underWestonWindowManager() {
     return weston;
 }
 
+// mutter draws a shadow around a window it manages without a frame: a bar's would darken the
+// board's last row above it. A window that says it draws the extents of its frame itself, none
+// here, gets no shadow from it.
+void keepWithoutShadow(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t extents = WindowManagerAtoms::of(connection)[kGtkFrameExtents];
+    if (extents == XCB_ATOM_NONE) return;
+    const std::array<uint32_t, 4> none{};  // left, right, top, bottom
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, extents, XCB_ATOM_CARDINAL, 32,
+                        static_cast<uint32_t>(none.size()), none.data());
+}
+
 }  // namespace
 
 void prepareFrameHints() {
@@ -215,7 +233,10 @@ void advertiseFrameHints(QWidget& window, FormBorder border) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32,
                         static_cast<uint32_t>(values.size()), values.data());
-    if (border == FormBorder::None) keepOffTheTaskbar(connection, id);
+    if (border == FormBorder::None) {
+        keepOffTheTaskbar(connection, id);
+        keepWithoutShadow(connection, id);
+    }
     xcb_flush(connection);
 }
 
@@ -263,6 +284,26 @@ QMargins frameShadow(QMargins frame) {
     return QMargins(shadow, shadow, shadow, shadow);
 }
 
+bool windowManagerIgnoresPlaces() { return underWestonWindowManager(); }
+
+bool windowManagerReportsPlaces() {
+    return !windowManagerName().empty() && !underWestonWindowManager();
+}
+
+std::optional<QPoint> clientOriginOnScreen(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, rootOf(connection), 0, 0), nullptr);
+    if (!reply) return std::nullopt;
+    // The X server counts the screen's own pixels, Qt's windows scaled ones.
+    const QPoint origin =
+        (QPointF(reply->dst_x, reply->dst_y) / window.devicePixelRatioF()).toPoint();
+    std::free(reply);
+    return origin;
+}
+
 }  // namespace platform
 
 #else
@@ -275,6 +316,9 @@ bool askAgainToBeMapped(QWidget&) { return false; }
 bool onXWayland() { return false; }
 int screenTopInsetPixels() { return 0; }
 QMargins frameShadow(QMargins) { return {}; }
+bool windowManagerIgnoresPlaces() { return false; }
+bool windowManagerReportsPlaces() { return false; }
+std::optional<QPoint> clientOriginOnScreen(QWidget&) { return std::nullopt; }
 
 }  // namespace platform
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
+#include <optional>
 
 class QWidget;
 
@@ -41,5 +43,19 @@ int screenTopInsetPixels();
 // shadow and no part of the window's outer size: weston's window manager counts its shadow
 // into the frame it states (weston 14).
 QMargins frameShadow(QMargins frame);
+
+// The window manager puts every window it manages where it likes, not where the game asks:
+// weston's window manager for XWayland does.
+bool windowManagerIgnoresPlaces();
+
+// A window manager runs that puts the windows it manages in frames of its own and tells each
+// window where it then stands: every window manager of X11 that names itself (EWMH), but
+// weston's, which tells the game nothing of its frames.
+bool windowManagerReportsPlaces();
+
+// Where the window's inside stands on the screen, as the X server has it; nothing off X11 or
+// before the native window exists. Qt's own idea of it may be the place the game last asked
+// for rather than the one the window manager gave.
+std::optional<QPoint> clientOriginOnScreen(QWidget& window);
 
 }  // namespace platform

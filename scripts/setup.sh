@@ -15,6 +15,7 @@ tilewarp_packages=(
     pulseaudio pulseaudio-utils
     orca speech-dispatcher libao4 procps
     weston xwayland qt6-wayland
+    mutter
     gdb
 )
 

@@ -12,9 +12,11 @@
 #include "board/main_window_layout.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/name_entry.h"
+#include "dialogs/name_entry_layout.h"
 #include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/new_bitmap_layout.h"
 #include "dialogs/notice_bars.h"
+#include "dialogs/notice_bars_layout.h"
 #include "platform/twips.h"
 #include "support/modal_driver.h"
 #include "support/scratch.h"
@@ -29,7 +31,9 @@ public:
     QWidget& hostWindow() override { return window_; }
     double leftTwips() const override { return 1500; }
     double topTwips() const override { return 300; }
-    double outerWidthTwips() const override { return board::layout::kOuterWidthPixels * 15; }
+    double outerWidthTwips() const override { return outerWidth; }
+    double givenWidthTwips() const override { return board::layout::kOuterWidthPixels * 15; }
+    double desktopOffsetTwips() const override { return offset; }
     std::string minutesText() const override { return " 1"; }
     std::string secondsText() const override { return " 5"; }
     void clearTileDrawings() override { ++clears; }
@@ -39,6 +43,9 @@ public:
     QWidget window_;
     int clears = 0;
     bool topFive = true;
+    // The main window as the desktop shows it: lower than on the classic desktop, and wider.
+    double offset = 0;
+    double outerWidth = board::layout::kOuterWidthPixels * 15;
 };
 
 // The parts of the shared state, to check that a dialog left them as they were.
@@ -106,6 +113,58 @@ TEST(DialogHost, TheCongratulationsBarAsksNoNameWhenTheGameMayNotEnterTheTopFive
         dialogs::showCongratulations(host);
         EXPECT_EQ(driver.allActionsUsed(), topFive);
     }
+}
+
+// The place each small window takes, opened over the host and closed by its button.
+template <typename Window>
+QRect placeOf(FakeHost& host, void (*show)(dialogs::DialogHost&), QPushButton& (Window::*ok)()) {
+    testing_support::ModalDriver driver;
+    QRect placed;
+    driver.onShow<Window>([&placed, ok](Window& window) {
+        placed = window.frameGeometry();
+        clickWidget((window.*ok)());
+    });
+    show(host);
+    EXPECT_TRUE(driver.allActionsUsed());
+    return placed;
+}
+
+void showNewBitmap(dialogs::DialogHost& host) {
+    dialogs::showNewBitmapDialog(host, {rules::Face::Numbers, rules::BoardSize::FourByFour});
+}
+
+// On a desktop that puts the main window's inside lower than the classic desktop (mutter's
+// taller title bar, GNOME Shell's top panel), the windows the game places from the top of the
+// screen stand as much lower: a bar stays right under the board.
+TEST(DialogHost, TheWindowsPlacedFromTheTopOfTheScreenStandAsMuchLowerAsTheMainWindow) {
+    namespace bars = dialogs::notice_bars_layout;
+    const int width = board::layout::kOuterWidthPixels;
+    for (const int lower : {0, 15, 47}) {
+        SCOPED_TRACE(lower);
+        FakeHost host;
+        host.offset = lower * 15;
+        EXPECT_EQ(placeOf(host, dialogs::showSolutionNotice, &dialogs::NoticeBar::okButton),
+                  QRect(102, bars::kTopPixels + lower, width - 4, bars::kHeightPixels));
+        EXPECT_EQ(placeOf(host, showNewBitmap, &dialogs::NewBitmapDialog::cancelButton),
+                  QRect(100, dialogs::new_bitmap_layout::kTopPixels + lower, width,
+                        dialogs::new_bitmap_layout::kOuterHeightPixels));
+        EXPECT_EQ(placeOf(host, dialogs::showNameEntry, &dialogs::NameEntry::okButton),
+                  QRect(100, dialogs::name_entry_layout::kTopPixels + lower, width,
+                        dialogs::name_entry_layout::kOuterHeightPixels));
+    }
+}
+
+// xfwm4 draws a 5-pixel border where the classic one has 3: the main window is 410 pixels
+// wide on the screen. A bar keeps the width the game gave the main window, less its insets,
+// centred on it.
+TEST(DialogHost, ABarIsAsWideAsTheMainWindowTheGameGaveLessItsInsetsAndCentredOnAWiderFrame) {
+    FakeHost host;
+    host.topFive = false;  // the bar's Ok then opens nothing more
+    host.outerWidth = (board::layout::kOuterWidthPixels + 4) * 15;
+    EXPECT_EQ(
+        placeOf(host, dialogs::showCongratulations, &dialogs::NoticeBar::okButton),
+        QRect(102, dialogs::notice_bars_layout::kTopPixels, board::layout::kOuterWidthPixels - 4,
+              dialogs::notice_bars_layout::kHeightPixels));
 }
 
 }  // namespace
