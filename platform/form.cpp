@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/reader.h"
+#include "platform/screen_leaving.h"
 #include "platform/twips.h"
 #include "platform/window_functions.h"
 
@@ -479,6 +480,15 @@ void Form::placedAt(QPoint client) {
     if (hasOuterRequest_)
         desktopOffset_ = desktopOffset(border_, outerRequestPixels_.top(), client.y());
     emit placedByDesktop(QPrivateSignal());
+}
+
+void Form::setVisible(bool visible) {
+    if (!visible && unloaded_) {
+        const QPointer<Form> guard(this);
+        leaveScreenAtOnce(*this);
+        if (!guard) return;
+    }
+    QWidget::setVisible(visible);
 }
 
 void Form::changeEvent(QEvent* event) {

@@ -70,6 +70,9 @@ public:
     // Hides the form and ends its modal showing; the form is spent afterwards.
     void unload();
     bool isUnloaded() const { return unloaded_; }
+    // An unloaded form leaves the screen at once as it is hidden, also on weston's XWayland,
+    // which would otherwise keep showing it for a moment (platform/screen_leaving.h).
+    void setVisible(bool visible) override;
 
     // Runs `work` on a thread of its own and returns once it has ended, true. Meanwhile the
     // windows repaint and timers fire, but none takes input: the other windows are held as by

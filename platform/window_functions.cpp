@@ -196,13 +196,6 @@ std::string windowManagerName() {
     return text;
 }
 
-// weston's own window manager for X windows. Known once, as the first window is placed:
-// every window's place is measured alike.
-bool underWestonWindowManager() {
-    static const bool weston = onXWayland() && windowManagerName() == "Weston WM";
-    return weston;
-}
-
 // mutter draws a shadow around a window it manages without a frame: a bar's would darken the
 // board's last row above it. A window that says it draws the extents of its frame itself, none
 // here, gets no shadow from it.
@@ -215,6 +208,12 @@ void keepWithoutShadow(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 }  // namespace
+
+bool underWestonWindowManager() {
+    // Known once, as the first window is placed: every window's place is measured alike.
+    static const bool weston = onXWayland() && windowManagerName() == "Weston WM";
+    return weston;
+}
 
 void prepareFrameHints() {
     if (xcb_connection_t* connection = x11Connection()) WindowManagerAtoms::of(connection);
@@ -314,6 +313,7 @@ void prepareFrameHints() {}
 void advertiseFrameHints(QWidget&, FormBorder) {}
 bool askAgainToBeMapped(QWidget&) { return false; }
 bool onXWayland() { return false; }
+bool underWestonWindowManager() { return false; }
 int screenTopInsetPixels() { return 0; }
 QMargins frameShadow(QMargins) { return {}; }
 bool windowManagerIgnoresPlaces() { return false; }

@@ -34,6 +34,9 @@ bool askAgainToBeMapped(QWidget& window);
 // frames and places windows in its own way.
 bool onXWayland();
 
+// The window manager of the X windows is weston's own, on its XWayland.
+bool underWestonWindowManager();
+
 // How far below the screen's top the game's places begin, in pixels: 0, but on weston's
 // XWayland the height of weston's top panel, which would otherwise lie over the main
 // window's title bar. Every window's place is measured from there.

@@ -9,8 +9,9 @@
 #
 # On XWayland: the game's windows stand below weston's panel, every notice bar shows at its
 # place, and no window weston's window manager manages is of a type its shell leaves out;
-# clicks on the main window while a bar is open change nothing; a whole game to the top five,
-# Reset Puzzle and New Bitmap; the close button on the main window's title bar ends the game.
+# every window the game closes leaves weston's screen with it; clicks on the main window while
+# a bar is open change nothing; a whole game to the top five, Reset Puzzle and New Bitmap; the
+# close button on the main window's title bar ends the game.
 # Natively: the game starts, plays a few moves, and survives its main window's maximise
 # button and a double click on its title bar; what the game answered is read from what it
 # says to weston.
@@ -192,7 +193,19 @@ class XWaylandPlay(run_e2e.Play):
                           f"{self.session.describe_windows(self.process.pid)}\n"
                           f"{thread_stacks(self.process)}") from None
         self.expect_type_weston_shells(window, managed=True)
+        if title != run_e2e.MAIN_TITLE:
+            self.closing_titled.add(window.wid)
         return window
+
+    def click_in(self, window, point):
+        """Before each click inside a small titled window, what a strip of its title bar, left
+        of its buttons, shows: weston draws it alike until the window closes, whatever is
+        clicked inside. The last click closes the window."""
+        if window.wid in self.closing_titled:
+            left, top, width, _ = window.client()
+            strip = (left, top - 16, width - 60, 12)
+            self.looks[window.wid] = (strip, self.session.screenshot().region(*strip))
+        super().click_in(window, point)
 
     def wait_bar(self, what, outer):
         """A bar at its place below weston's panel, the top of the game's places there. Its
@@ -241,7 +254,7 @@ class XWaylandPlay(run_e2e.Play):
         shot = self.settled(bar.client())
         if shot.ink(*bar.client()) < 50:
             raise Failure(f"{what} is mapped at {bar.client()} but not on the screen")
-        self.bar_looks[bar.wid] = shot.region(*self.message_area())
+        self.looks[bar.wid] = (self.message_area(), shot.region(*self.message_area()))
         return shot
 
     def congratulations(self, first):
@@ -274,16 +287,17 @@ class XWaylandPlay(run_e2e.Play):
         return (left + pixels(x), top + pixels(y), pixels(w), pixels(h))
 
     def wait_gone(self, what, window):
-        """A bar is gone from XWayland, and from weston's screen: no picture stays behind."""
+        """The window is gone from XWayland, and with it from weston's screen: once the screen
+        has settled, where the window stood shows something else. weston's window manager
+        leaves the last picture of an X window it has unmapped on the screen until XWayland
+        destroys the window's surface, a second later on weston 10."""
         super().wait_gone(what, window)
-        if window.wid not in self.bar_looks:
+        if window.wid not in self.looks:
             return
-        look = self.bar_looks.pop(window.wid)
-        started = time.monotonic()
-        wait_until(f"{what} to be gone from the screen",
-                   lambda: self.session.screenshot().region(*self.message_area()) != look,
-                   timeout=10)
-        print(f"  {what} left the screen {time.monotonic() - started:.2f} s after XWayland")
+        region, look = self.looks.pop(window.wid)
+        if self.settled(region).region(*region) == look:
+            self.save(self.session.screenshot(), "still-shown")
+            raise Failure(f"{what} is gone from XWayland, but still shows on weston's screen")
 
     def expect_clicks_held(self, notice):
         """Clicking tile 15 twice on the solved board under the notice would slide it out
@@ -322,7 +336,9 @@ class XWaylandPlay(run_e2e.Play):
 
     def play(self):
         self.bars_shown = []
-        self.bar_looks = {}
+        # What each window shows of itself, and where, as long as it is open.
+        self.looks = {}
+        self.closing_titled = set()
         self.start(sound_in_real_time=False)
         self.session.park_pointer()
         print("start-up on XWayland")
@@ -341,8 +357,6 @@ class XWaylandPlay(run_e2e.Play):
         self.numbers_faces = dict(self.faces)
         self.expect_clicks_held(notice)
         self.confirm_notice(notice, "start-scrambled")
-        # Before the game's end: weston may leave a picture of a closed titled window on
-        # the screen until it is covered, and the top-five table stands over the board.
         self.reset_puzzle()
         self.new_bitmap(run_e2e.OPTION_NUMBERS, run_e2e.OPTION_4X4, 4, "numbers-4x4")
         self.faces = dict(self.numbers_faces)
@@ -373,6 +387,7 @@ class XWaylandPlay(run_e2e.Play):
             raise Failure("weston's panel lies over the main window's title bar")
         if shot.ink(x - 6, y - 6, 13, 13) < 10:
             raise Failure(f"no close button shows at {x}, {y}")
+        board = self.board_region()
         # Through XWayland, as all input to the game here: weston's window manager takes the
         # click on its frame.
         self.session.click(x, y)
@@ -383,6 +398,8 @@ class XWaylandPlay(run_e2e.Play):
                           f"{thread_stacks(self.process)}") from None
         if status != 0:
             raise Failure(f"the game ended with status {status}")
+        if self.settled(board).region(*board) == shot.region(*board):
+            raise Failure("the game has ended, but its board still shows on weston's screen")
 
 
 class ProtocolLog:
@@ -445,6 +462,24 @@ def event(interface, name):
 def pointer_button(pressed):
     return lambda m, last: m if (m[:2] == (False, "wl_pointer") and m[3] == "button" and
                                  m[4].endswith(", 1" if pressed else ", 0")) else None
+
+
+def button_let_go():
+    """The pointer's button let go, as the game hears it: the release, or, where weston took
+    the pointer for the move the game asked for as the button went down (the release then
+    ends the move inside weston), the pointer leaving the game and coming back."""
+    left = []
+
+    def step(m, last):
+        if pointer_button(pressed=False)(m, last):
+            return m
+        if m[:2] == (False, "wl_pointer") and m[3] in ("leave", "enter"):
+            if m[3] == "leave":
+                left.append(m)
+            elif left:
+                return m
+        return None
+    return step
 
 
 class NativePlay:
@@ -600,8 +635,7 @@ class NativePlay:
                 m[3] in ("move", "set_maximized") else None], self.alive)
             print(f"  {what}: the game answered with xdg_toplevel.{answer[3]}")
             if answer[3] == "move":
-                self.protocol.wait_for("the button let go", [pointer_button(pressed=False)],
-                                       self.alive)
+                self.protocol.wait_for("the button let go", [button_let_go()], self.alive)
             else:
                 maximised = answer
         if not double or maximised:
