@@ -688,10 +688,10 @@ TEST_F(ProfileTest, UnreadableFilesGiveDefaults) {
 TEST_F(ProfileTest, WriteFailingHalfWayLeavesTheOldFile) {
     const std::string old = "[S]\r\nk=1\r\n";
     put(old);
-    struct rlimit saved {};
+    struct rlimit saved = {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct sigaction ignore {};
-    struct sigaction previous {};
+    struct sigaction ignore = {};
+    struct sigaction previous = {};
     ignore.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
     struct rlimit small = saved;
