@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds Tilewarp and runs every test: the unit and widget
-# tests, the end-to-end tests on a virtual X display, the same suite again under
+# Sets up a Debian 12 or Debian 13 machine, builds Tilewarp and runs every test: the unit and
+# widget tests, the end-to-end tests on a virtual X display, the same suite again under
 # AddressSanitizer, LeakSanitizer and UBSan, and a bounded run of the profile-reader fuzzer.
 # Before building, it checks that the sources are formatted and keep to their layers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Each part's heading says when it starts, in seconds from the script's start.
+part() { echo "== $1 (at ${SECONDS} s)"; }
+part "set-up"
 source "$root/scripts/setup.sh"
 jobs=$(nproc)
 # The end-to-end tests run after the unit tests, a few at a time: each drives a real program
@@ -13,19 +16,24 @@ jobs=$(nproc)
 # game's speed. Mostly waiting, they need no core each.
 e2e_jobs=$((jobs < 4 ? jobs : 4))
 
-echo "== format and layers"
+part "format and layers"
 if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
+elif [ "${CI:-}" = true ]; then
+    echo "not a git checkout: the format check reads the tracked files" >&2
+    exit 1
+else
+    echo "not a git checkout: the format check is skipped"
 fi
 python3 "$root/scripts/check_layers.py" "$root"
 
-echo "== build and test"
+part "build and test"
 cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILEWARP_WERROR=ON
 cmake --build "$root/build-test" -j "$jobs"
 ctest --test-dir "$root/build-test" -LE e2e -j "$jobs" --output-on-failure --timeout 300
 ctest --test-dir "$root/build-test" -L e2e -j "$e2e_jobs" --output-on-failure --timeout 300
 
-echo "== build and test under AddressSanitizer and UBSan"
+part "build and test under AddressSanitizer and UBSan"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILEWARP_WERROR=ON \
     -DTILEWARP_SANITIZE=ON
 cmake --build "$root/build-asan" -j "$jobs"
@@ -38,6 +46,7 @@ cmake --build "$root/build-asan" -j "$jobs"
 )
 
 if [ -x "$root/tests/fuzz/run_fuzz.sh" ]; then
-    echo "== fuzz the profile reader"
+    part "fuzz the profile reader"
     "$root/tests/fuzz/run_fuzz.sh" "$root/build-fuzz"
 fi
+part "done"

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-# Builds the Debian package as README says (a build for the prefix /usr, then CPack) and checks
-# it: the game laid out as Debian's games, in the folders the program looks in; the libraries
-# it depends on; the desktop entry and AppStream description valid; and lintian with no error
-# and no warning.
+# Builds the Debian package as README says (a Release build for the prefix /usr, then CPack),
+# with warnings as errors when the build that runs this test has them, and checks it: the game
+# laid out as Debian's games, in the folders the program looks in; the libraries it depends
+# on; the desktop entry and AppStream description valid; and lintian with no error and no
+# warning.
 #
 # The package is built in its own build folder (--package-build-dir, kept between runs so a
 # second run only rebuilds what changed), configured for /usr whatever the prefix of the build
@@ -38,7 +39,7 @@ def run(command, **options):
 def build_package(args, work):
     """Configures, builds and packs the game for /usr; returns the path of the .deb."""
     configure = [args.cmake, "-S", args.source_dir, "-B", args.package_build_dir,
-                 "-G", args.generator, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                 "-G", args.generator, "-DCMAKE_BUILD_TYPE=Release",
                  f"-DCMAKE_INSTALL_PREFIX={PREFIX}", "-DTILEWARP_TESTS=OFF",
                  f"-DTILEWARP_WERROR={args.werror}"]
     if args.cxx_compiler:

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Runs every test again on Debian 13, in a fresh root made from Debian's archive: debootstrap
+# (minbase) from the mirror this machine's own apt sources name, a clone of this repository's
+# HEAD inside, and `scripts/test.sh` run there with CI=true, as on a new machine.
+#
+# The root is built and used in private mount and PID namespaces: its mounts (/proc, /sys,
+# /dev, a fresh /tmp) are never seen outside, no process outlives the run (the namespace's
+# processes are killed with it), and the tests see no program of the machine, not even a
+# screen reader running there. On success, failure or Ctrl-C the root is removed.
+#
+# Usage (as root, or through sudo): scripts/test-debian13.sh [FOLDER]
+# FOLDER (default build-debian13 in the repository) holds the root while it runs.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo "$0" "$@"
+fi
+work=$(realpath -m "${1:-$source_dir/build-debian13}")
+root="$work/root"
+suite=trixie
+
+# The Debian archive this machine installs from: the first URI of its apt sources that serves
+# the machine's own release (deb822 .sources files first, then one-line .list files).
+debian_mirror() {
+    local codename file found
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    [ -n "$codename" ] || return 0
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$file" ] || continue
+        found=$(awk -v suite="$codename" '
+            BEGIN { RS = ""; FS = "\n" }
+            {
+                types = ""; uris = ""; suites = ""; enabled = "yes"
+                for (i = 1; i <= NF; i++) {
+                    if ($i ~ /^[ \t]*#/ || $i !~ /:/) continue
+                    key = tolower(substr($i, 1, index($i, ":") - 1))
+                    value = substr($i, index($i, ":") + 1)
+                    if (key == "types") types = value
+                    else if (key == "uris") uris = value
+                    else if (key == "suites") suites = value
+                    else if (key == "enabled") enabled = tolower(value)
+                }
+                if (enabled !~ /no/ && (types " ") ~ /[ \t]deb[ \t]/ && (suites " ") ~ ("[ \t]" suite "[ \t]")) {
+                    split(uris, uri, " "); print uri[1]; exit
+                }
+            }' "$file")
+        [ -n "$found" ] && { echo "$found"; return 0; }
+    done
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -e "$file" ] || continue
+        found=$(awk -v suite="$codename" '
+            { line = $0; gsub(/\[[^]]*\]/, "", line); split(line, field) }
+            field[1] == "deb" && field[3] == suite { print field[2]; exit }' "$file")
+        [ -n "$found" ] && { echo "$found"; return 0; }
+    done
+    return 0
+}
+
+# The processes whose root lies in the Debian 13 root, and the mounts below it, as this
+# machine sees them: both must be none once a namespace has ended.
+processes_in_root() {
+    local link
+    for link in /proc/[0-9]*/root; do
+        case "$(readlink "$link" 2>/dev/null)" in
+        "$root" | "$root"/*) echo "${link%/root}" ;;
+        esac
+    done
+}
+mounts_below_root() { awk -v root="$root" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo; }
+
+namespace_pid=
+end_namespace() {
+    [ -n "$namespace_pid" ] || return 0
+    kill -KILL "$namespace_pid" 2>/dev/null || true
+    wait "$namespace_pid" 2>/dev/null || true
+    namespace_pid=
+    # The kernel kills the rest of a PID namespace when its first process dies; wait for them.
+    local waited=0
+    while [ -n "$(processes_in_root)" ] && [ $waited -lt 100 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+remove_root() {
+    [ -d "$work" ] || return 0
+    local left
+    left=$(processes_in_root)
+    if [ -n "$left" ]; then
+        echo "test-debian13: processes still run in $root, left in place:" $left >&2
+        return 1
+    fi
+    left=$(mounts_below_root)
+    if [ -n "$left" ]; then
+        echo "test-debian13: mounts left below $root, left in place:" $left >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$work"
+}
+
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    end_namespace
+    remove_root || status=1
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Runs a command in new mount and PID namespaces, killed with this script even if the script
+# itself is killed (setpriv's parent-death signal, then unshare's for its child). It runs in
+# the background so that Ctrl-C reaches this script's trap at once.
+in_namespaces() {
+    setpriv --pdeathsig KILL unshare --mount --pid --kill-child --propagation private "$@" &
+    namespace_pid=$!
+    local status=0
+    wait "$namespace_pid" || status=$?
+    namespace_pid=
+    return "$status"
+}
+
+# The Debian 13 root's own file systems, then a command in it through chroot, with a clean
+# environment.
+in_root() {
+    in_namespaces bash -c '
+        set -e
+        root=$1; shift
+        mount --bind "$root" "$root"
+        mount -t proc proc "$root/proc"
+        mount --rbind /sys "$root/sys"
+        mount --rbind /dev "$root/dev"
+        mount -t tmpfs tmpfs "$root/dev/shm"
+        mount -t tmpfs tmpfs "$root/tmp"
+        mount -t tmpfs tmpfs "$root/run"
+        cp /etc/resolv.conf "$root/etc/resolv.conf"
+        cd "$root"
+        exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+    ' bash "$root" "$@"
+}
+
+started=$SECONDS
+remove_root
+if ! command -v debootstrap >/dev/null; then
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
+fi
+mirror=$(debian_mirror)
+if [ -z "$mirror" ]; then
+    mirror=http://deb.debian.org/debian
+    echo "test-debian13: no Debian mirror in this machine's apt sources; using $mirror"
+fi
+
+echo "== Debian 13: debootstrap $suite from $mirror"
+mkdir -p "$work"
+if ! in_namespaces debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1; then
+    tail -n 30 "$work/debootstrap.log"
+    echo "test-debian13: debootstrap failed" >&2
+    exit 1
+fi
+# As in any chroot, packages installed there start no services; the tests start their own.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod +x "$root/usr/sbin/policy-rc.d"
+git clone -q --no-hardlinks "$source_dir" "$root/root/tilewarp"
+echo "== Debian 13: root made in $((SECONDS - started)) s; testing $(git -C "$root/root/tilewarp" log -1 --format='%h %s')"
+
+in_root bash -c 'cd /root/tilewarp && CI=true exec bash scripts/test.sh'
+echo "== Debian 13: passed in $((SECONDS - started)) s"
