@@ -11,6 +11,7 @@
 # from that folder, which shows that it finds its sounds in /usr/share/games/tilewarp.
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -22,7 +23,7 @@ PREFIX = "/usr"
 PROGRAM = "/usr/games/tilewarp"
 DATA_DIR = "/usr/share/games/tilewarp"
 TOOLS = ("dpkg-deb", "dpkg-shlibdeps", "dpkg-parsechangelog", "lintian", "desktop-file-validate",
-         "appstreamcli")
+         "appstreamcli", "apt-cache")
 
 
 class Failure(Exception):
@@ -71,6 +72,50 @@ def check_contents(package, unpacked):
             raise Failure(f"the desktop entry does not start {PROGRAM}")
 
 
+RELATION = re.compile(r"([a-z0-9][a-z0-9+.-]*)(?::[a-z0-9-]+)?"
+                      r"(?:\s*\(\s*(<<|<=|=|>=|>>)\s*([^)\s]+)\s*\))?")
+
+
+def versions_at_hand(name):
+    """The versions of a package this machine has installed or can install, as apt sees it."""
+    policy = subprocess.run(["apt-cache", "policy", name], capture_output=True, text=True).stdout
+    versions = []
+    for line in policy.splitlines():
+        label, _, version = line.strip().partition(":")
+        if label in ("Installed", "Candidate") and version.strip() != "(none)":
+            versions.append(version.strip())
+    return versions
+
+
+def is_provided(name):
+    """Whether some package apt knows provides the name without a version of its own."""
+    shown = subprocess.run(["apt-cache", "showpkg", name], capture_output=True, text=True).stdout
+    provided_by = shown.partition("Reverse Provides:")[2].strip()
+    return bool(provided_by)
+
+
+def satisfiable(alternative):
+    match = RELATION.fullmatch(alternative.strip())
+    if not match:
+        raise Failure(f"cannot read the relation {alternative!r}")
+    name, operator, wanted = match.groups()
+    versions = versions_at_hand(name)
+    if not operator:
+        return bool(versions) or is_provided(name)
+    return any(subprocess.run(["dpkg", "--compare-versions", version, operator, wanted]).returncode
+               == 0 for version in versions)
+
+
+def check_satisfiable(field_name, value):
+    """Every group of alternatives in a Depends or Recommends field is met by a package of this
+    Debian release (installed, or in apt's lists)."""
+    unmet = [group.strip() for group in value.split(",") if group.strip()
+             and not any(satisfiable(alternative) for alternative in group.split("|"))]
+    if unmet:
+        raise Failure(f"{field_name} names what this Debian does not have: {', '.join(unmet)} "
+                      "(or apt's lists are missing: apt-get update)")
+
+
 def check_fields(package, source_dir):
     def field(name):
         return run(["dpkg-deb", "--field", package, name]).strip()
@@ -80,8 +125,11 @@ def check_fields(package, source_dir):
     for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libsdl2-2.0-0"):
         if library not in depends:
             raise Failure(f"the package does not depend on {library}")
-    if "qt6-wayland" not in field("Recommends"):
+    recommends = field("Recommends")
+    if "qt6-wayland" not in recommends:
         raise Failure("the package does not recommend qt6-wayland")
+    check_satisfiable("Depends", depends)
+    check_satisfiable("Recommends", recommends)
     changelog = os.path.join(source_dir, "packaging", "changelog")
     logged = run(["dpkg-parsechangelog", "-l", changelog, "-S", "Version"]).strip()
     if logged != field("Version"):
