@@ -109,11 +109,17 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Runs a command in new mount and PID namespaces, killed with this script even if the script
-# itself is killed (setpriv's parent-death signal, then unshare's for its child). It runs in
-# the background so that Ctrl-C reaches this script's trap at once.
+# in_namespaces [--net] CMD...: CMD in new mount and PID namespaces (and with --net, a network
+# of its own with nothing but loopback), killed with this script even if the script itself is
+# killed (setpriv's parent-death signal, then unshare's for its child). It runs in the
+# background so that Ctrl-C reaches this script's trap at once.
 in_namespaces() {
-    setpriv --pdeathsig KILL unshare --mount --pid --kill-child --propagation private "$@" &
+    local namespaces=(--mount --pid)
+    if [ "$1" = --net ]; then
+        namespaces+=(--net)
+        shift
+    fi
+    setpriv --pdeathsig KILL unshare "${namespaces[@]}" --kill-child --propagation private "$@" &
     namespace_pid=$!
     local status=0
     wait "$namespace_pid" || status=$?
@@ -121,12 +127,19 @@ in_namespaces() {
     return "$status"
 }
 
-# The Debian 13 root's own file systems, then a command in it through chroot, with a clean
-# environment.
+# in_root [--net] CMD...: the Debian 13 root's own file systems, then CMD in it through
+# chroot, with a clean environment.
 in_root() {
-    in_namespaces bash -c '
+    local net=()
+    if [ "$1" = --net ]; then
+        net=(--net)
+        shift
+    fi
+    in_namespaces "${net[@]}" bash -c '
         set -e
-        root=$1; shift
+        root=$1 net=$2
+        shift 2
+        [ -z "$net" ] || ip link set lo up
         mount --bind "$root" "$root"
         mount -t proc proc "$root/proc"
         mount --rbind /sys "$root/sys"
@@ -138,7 +151,7 @@ in_root() {
         cd "$root"
         exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-    ' bash "$root" "$@"
+    ' bash "$root" "${net[*]}" "$@"
 }
 
 started=$SECONDS
@@ -166,5 +179,10 @@ chmod +x "$root/usr/sbin/policy-rc.d"
 git clone -q --no-hardlinks "$source_dir" "$root/root/tilewarp"
 echo "== Debian 13: root made in $((SECONDS - started)) s; testing $(git -C "$root/root/tilewarp" log -1 --format='%h %s')"
 
-in_root bash -c 'cd /root/tilewarp && CI=true exec bash scripts/test.sh'
+# The packages are installed with the machine's network; the tests then run with none but
+# their own loopback, so that no socket of the machine (an X display, a session bus, a screen
+# reader's) is within their reach, not even an abstract one.
+in_root bash -c 'cd /root/tilewarp && exec bash scripts/setup.sh'
+echo "== Debian 13: packages installed at $((SECONDS - started)) s"
+in_root --net bash -c 'cd /root/tilewarp && CI=true exec bash scripts/test.sh'
 echo "== Debian 13: passed in $((SECONDS - started)) s"
