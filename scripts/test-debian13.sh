@@ -6,16 +6,16 @@
 # The root is built and used in private mount and PID namespaces: its mounts (/proc, /sys,
 # /dev, a fresh /tmp) are never seen outside, no process outlives the run (the namespace's
 # processes are killed with it), and the tests see no program of the machine, not even a
-# screen reader running there. On success, failure or Ctrl-C the root is removed.
+# screen reader running there. The root lies in build-debian13/ while it runs (about 6 GB),
+# and is removed at the end, on a failure and on Ctrl-C too.
 #
-# Usage (as root, or through sudo): scripts/test-debian13.sh [FOLDER]
-# FOLDER (default build-debian13 in the repository) holds the root while it runs.
+# Usage (as root, or through sudo): scripts/test-debian13.sh
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo "$0" "$@"
 fi
-work=$(realpath -m "${1:-$source_dir/build-debian13}")
+work="$source_dir/build-debian13"
 root="$work/root"
 suite=trixie
 
@@ -66,7 +66,9 @@ processes_in_root() {
         esac
     done
 }
-mounts_below_root() { awk -v root="$root" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo; }
+mounts_below_root() {
+    awk -v root="$root" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo
+}
 
 namespace_pid=
 end_namespace() {
@@ -184,5 +186,7 @@ echo "== Debian 13: root made in $((SECONDS - started)) s; testing $(git -C "$ro
 # reader's) is within their reach, not even an abstract one.
 in_root bash -c 'cd /root/tilewarp && exec bash scripts/setup.sh'
 echo "== Debian 13: packages installed at $((SECONDS - started)) s"
-in_root --net bash -c 'cd /root/tilewarp && CI=true exec bash scripts/test.sh'
-echo "== Debian 13: passed in $((SECONDS - started)) s"
+status=0
+in_root --net bash -c 'cd /root/tilewarp && CI=true exec bash scripts/test.sh' || status=$?
+echo "== Debian 13: the tests ended with status $status at $((SECONDS - started)) s"
+exit "$status"
