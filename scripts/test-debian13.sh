@@ -158,9 +158,13 @@ in_root() {
 
 started=$SECONDS
 remove_root
-if ! command -v debootstrap >/dev/null; then
+# The machine's own tools: debootstrap makes the root, ip brings up the tests' loopback.
+missing=()
+command -v debootstrap >/dev/null || missing+=(debootstrap)
+command -v ip >/dev/null || missing+=(iproute2)
+if [ ${#missing[@]} -ne 0 ]; then
     apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 mirror=$(debian_mirror)
 if [ -z "$mirror" ]; then
