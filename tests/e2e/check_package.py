@@ -157,7 +157,8 @@ def main():
     parser.add_argument("--generator", default="Ninja")
     parser.add_argument("--cxx-compiler")
     parser.add_argument("--werror", default="OFF")
-    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    # The cores this test may run on (taskset, a container's limit), not all the machine has.
+    parser.add_argument("--jobs", type=int, default=min(8, len(os.sched_getaffinity(0))))
     args = parser.parse_args()
 
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
