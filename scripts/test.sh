@@ -57,7 +57,11 @@ build_and_test_sanitized() (
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    build_and_test "$root/build-asan" 600 -DCMAKE_BUILD_TYPE=Debug -DTILEWARP_SANITIZE=ON
+    # The solver's tables as the build above made them, when it got that far.
+    local tables="$root/build-test/solver/solver_tables.bin"
+    [ -f "$tables" ] || tables=
+    build_and_test "$root/build-asan" 600 -DCMAKE_BUILD_TYPE=Debug -DTILEWARP_SANITIZE=ON \
+        -DTILEWARP_SOLVER_TABLES_FROM="$tables"
 )
 
 run_part "format and layers" check_format_and_layers

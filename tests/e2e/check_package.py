@@ -45,6 +45,8 @@ def build_package(args, work):
                  f"-DTILEWARP_WERROR={args.werror}"]
     if args.cxx_compiler:
         configure.append(f"-DCMAKE_CXX_COMPILER={args.cxx_compiler}")
+    if args.solver_tables:
+        configure.append(f"-DTILEWARP_SOLVER_TABLES_FROM={args.solver_tables}")
     run(configure)
     run([args.cmake, "--build", args.package_build_dir, "-j", str(args.jobs)])
     run([args.cpack, "--config", os.path.join(args.package_build_dir, "CPackConfig.cmake"),
@@ -157,6 +159,7 @@ def main():
     parser.add_argument("--generator", default="Ninja")
     parser.add_argument("--cxx-compiler")
     parser.add_argument("--werror", default="OFF")
+    parser.add_argument("--solver-tables", help="the solver's tables of the build running this")
     # The cores this test may run on (taskset, a container's limit), not all the machine has.
     parser.add_argument("--jobs", type=int, default=min(8, len(os.sched_getaffinity(0))))
     args = parser.parse_args()
