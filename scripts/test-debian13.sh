@@ -10,6 +10,9 @@
 # and is removed at the end, on a failure and on Ctrl-C too.
 #
 # Usage (as root, or through sudo): scripts/test-debian13.sh
+# With TILEWARP_DEBIAN13_AFTER=FILE (as .ci/run sets it), the root is made at the lowest CPU
+# priority, and the tests wait until nothing holds a lock (flock) on FILE: CI makes the root
+# while the machine's own tests run, and runs the two suites' tests one after the other.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 if [ "$(id -u)" -ne 0 ]; then
@@ -156,6 +159,10 @@ in_root() {
     ' bash "$root" "${net[*]}" "$@"
 }
 
+after=${TILEWARP_DEBIAN13_AFTER:-}
+making=()
+[ -z "$after" ] || making=(nice -n 19)
+
 started=$SECONDS
 remove_root
 # The machine's own tools: debootstrap makes the root, ip brings up the tests' loopback.
@@ -174,7 +181,7 @@ fi
 
 echo "== Debian 13: debootstrap $suite from $mirror"
 mkdir -p "$work"
-if ! in_namespaces debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1; then
+if ! in_namespaces "${making[@]}" debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1; then
     tail -n 30 "$work/debootstrap.log"
     echo "test-debian13: debootstrap failed" >&2
     exit 1
@@ -188,8 +195,13 @@ echo "== Debian 13: root made in $((SECONDS - started)) s; testing $(git -C "$ro
 # The packages are installed with the machine's network; the tests then run with none but
 # their own loopback, so that no socket of the machine (an X display, a session bus, a screen
 # reader's) is within their reach, not even an abstract one.
-in_root bash -c 'cd /root/tilewarp && exec bash scripts/setup.sh'
+in_root "${making[@]}" bash -c 'cd /root/tilewarp && exec bash scripts/setup.sh'
 echo "== Debian 13: packages installed at $((SECONDS - started)) s"
+if [ -n "$after" ]; then
+    # Polled, so that a signal to this script is taken within a second.
+    until flock -n "$after" true; do sleep 1; done
+    echo "== Debian 13: the machine's own tests ended at $((SECONDS - started)) s"
+fi
 status=0
 in_root --net bash -c 'cd /root/tilewarp && CI=true exec bash scripts/test.sh' || status=$?
 echo "== Debian 13: the tests ended with status $status at $((SECONDS - started)) s"
