@@ -80,9 +80,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # that has every function platform/sdl_sound.cpp loads (Debian 12 ships 2.26).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces and captions are drawn in these fonts: on a machine without any font the number
-# and letter tiles would show empty boxes.
+# and letter tiles would show empty boxes. Liberation 2 is fonts-liberation2 on Debian 12 and
+# fonts-liberation itself from Debian 13 on (where fonts-liberation2 is only a transitional
+# package); Debian 12's fonts-liberation holds Liberation 1.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-2.0-0 (>= 2.0.18), fonts-liberation2, fonts-dejavu-core")
+    "libsdl2-2.0-0 (>= 2.0.18), fonts-liberation (>= 1:2) | fonts-liberation2, fonts-dejavu-core")
 # Qt's Wayland platform plugin, with which the game runs natively on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

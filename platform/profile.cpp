@@ -85,7 +85,7 @@ FileContent readFile(const std::string& path) {
         if (errno == ENOENT) return {};
         return unreadable(systemFailure(errno));
     }
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd.get(), &info) != 0) return unreadable(systemFailure(errno));
     if (!S_ISREG(info.st_mode)) return unreadable(failure(WriteError::NotAFile));
     if (static_cast<unsigned long long>(info.st_size) > format::kMaxFileBytes) {
@@ -122,7 +122,7 @@ struct Target {
 Target writeTarget(std::string path) {
     // As many links as the system itself follows in one path.
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat info {};
+        struct stat info = {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {path, {}};
         char link[PATH_MAX];
         const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
@@ -240,14 +240,14 @@ private:
         return true;
     }
     bool isRegularFile() const {
-        struct stat held {};
+        struct stat held = {};
         return ::fstat(fd_, &held) == 0 && S_ISREG(held.st_mode);
     }
     // A writer that got the lock after another renamed the file away, or removed it, holds a
     // file that is no longer (or now is) the target: it must start again.
     bool isStillAtItsPath() const {
-        struct stat held {};
-        struct stat named {};
+        struct stat held = {};
+        struct stat named = {};
         return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
                sameFile(held, named) && S_ISREG(held.st_mode);
     }
@@ -283,7 +283,7 @@ Update updatedContent(const std::string& section, const KeysFromCurrent& decide,
         return update;
     }
     if (content.state == FileState::Read) {
-        struct stat info {};
+        struct stat info = {};
         if (::stat(target.c_str(), &info) != 0) return {{}, {}, false, systemFailure(errno)};
         update.refusal = writability(info, target);
         if (!update.refusal) return update;

@@ -15,7 +15,7 @@ std::optional<std::vector<std::uint8_t>> soundFileBytes(const std::string& path)
         return std::nullopt;
     }
     std::optional<std::vector<std::uint8_t>> bytes;
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
         info.st_size <= kLargestSoundFileBytes) {
         bytes.emplace(static_cast<size_t>(info.st_size));

@@ -27,7 +27,7 @@ double twipsPerPixel(double dotsPerInch) { return dotsPerInch > 0 ? 1440.0 / dot
 QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
 
 bool isExistingFolder(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -36,7 +36,7 @@ bool isExistingFolder(const std::string& path) {
 std::string accountHome() {
     long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(static_cast<size_t>(bufferSize > 0 ? bufferSize : 16384));
-    struct passwd entry {};
+    struct passwd entry = {};
     struct passwd* found = nullptr;
     while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
            buffer.size() < (1u << 20)) {

@@ -40,7 +40,11 @@ std::optional<int16_t> parseInt16(std::string_view text) {
 }
 
 std::string clockText(int value) {
-    return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+    // Appended, not " " + std::to_string(value): GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // a literal prepended to a temporary string.
+    std::string text = value >= 0 ? " " : "";
+    text += std::to_string(value);
+    return text;
 }
 
 std::optional<ClockValue> tick(ClockValue now) {

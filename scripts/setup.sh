@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Tilewarp needs to build, run and test on Debian 12, where it is missing.
-# Sourced by play.sh and test.sh.
+# Installs what Tilewarp needs to build, run and test on Debian 12 or Debian 13, where it is
+# missing: every package below has the same name in both. Sourced by play.sh and test.sh.
 set -euo pipefail
 
 tilewarp_packages=(
@@ -9,7 +9,7 @@ tilewarp_packages=(
     fonts-dejavu-core fonts-liberation2
     libgtest-dev clang libclang-rt-dev clang-format
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick
-    desktop-file-utils appstream time file dpkg-dev python3
+    desktop-file-utils appstream time file dpkg-dev python3 git
     lintian
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
     pulseaudio pulseaudio-utils

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-# Builds the Debian package as README says (a build for the prefix /usr, then CPack) and checks
-# it: the game laid out as Debian's games, in the folders the program looks in; the libraries
-# it depends on; the desktop entry and AppStream description valid; and lintian with no error
-# and no warning.
+# Builds the Debian package as README says (a Release build for the prefix /usr, then CPack),
+# with warnings as errors when the build that runs this test has them, and checks it: the game
+# laid out as Debian's games, in the folders the program looks in; the libraries it depends
+# on; the desktop entry and AppStream description valid; and lintian with no error and no
+# warning.
 #
 # The package is built in its own build folder (--package-build-dir, kept between runs so a
 # second run only rebuilds what changed), configured for /usr whatever the prefix of the build
@@ -10,6 +11,7 @@
 # from that folder, which shows that it finds its sounds in /usr/share/games/tilewarp.
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -21,7 +23,7 @@ PREFIX = "/usr"
 PROGRAM = "/usr/games/tilewarp"
 DATA_DIR = "/usr/share/games/tilewarp"
 TOOLS = ("dpkg-deb", "dpkg-shlibdeps", "dpkg-parsechangelog", "lintian", "desktop-file-validate",
-         "appstreamcli")
+         "appstreamcli", "apt-cache")
 
 
 class Failure(Exception):
@@ -38,11 +40,13 @@ def run(command, **options):
 def build_package(args, work):
     """Configures, builds and packs the game for /usr; returns the path of the .deb."""
     configure = [args.cmake, "-S", args.source_dir, "-B", args.package_build_dir,
-                 "-G", args.generator, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                 "-G", args.generator, "-DCMAKE_BUILD_TYPE=Release",
                  f"-DCMAKE_INSTALL_PREFIX={PREFIX}", "-DTILEWARP_TESTS=OFF",
                  f"-DTILEWARP_WERROR={args.werror}"]
     if args.cxx_compiler:
         configure.append(f"-DCMAKE_CXX_COMPILER={args.cxx_compiler}")
+    if args.solver_tables:
+        configure.append(f"-DTILEWARP_SOLVER_TABLES_FROM={args.solver_tables}")
     run(configure)
     run([args.cmake, "--build", args.package_build_dir, "-j", str(args.jobs)])
     run([args.cpack, "--config", os.path.join(args.package_build_dir, "CPackConfig.cmake"),
@@ -70,6 +74,50 @@ def check_contents(package, unpacked):
             raise Failure(f"the desktop entry does not start {PROGRAM}")
 
 
+RELATION = re.compile(r"([a-z0-9][a-z0-9+.-]*)(?::[a-z0-9-]+)?"
+                      r"(?:\s*\(\s*(<<|<=|=|>=|>>)\s*([^)\s]+)\s*\))?")
+
+
+def versions_at_hand(name):
+    """The versions of a package this machine has installed or can install, as apt sees it."""
+    policy = subprocess.run(["apt-cache", "policy", name], capture_output=True, text=True).stdout
+    versions = []
+    for line in policy.splitlines():
+        label, _, version = line.strip().partition(":")
+        if label in ("Installed", "Candidate") and version.strip() != "(none)":
+            versions.append(version.strip())
+    return versions
+
+
+def is_provided(name):
+    """Whether some package apt knows provides the name without a version of its own."""
+    shown = subprocess.run(["apt-cache", "showpkg", name], capture_output=True, text=True).stdout
+    provided_by = shown.partition("Reverse Provides:")[2].strip()
+    return bool(provided_by)
+
+
+def satisfiable(alternative):
+    match = RELATION.fullmatch(alternative.strip())
+    if not match:
+        raise Failure(f"cannot read the relation {alternative!r}")
+    name, operator, wanted = match.groups()
+    versions = versions_at_hand(name)
+    if not operator:
+        return bool(versions) or is_provided(name)
+    return any(subprocess.run(["dpkg", "--compare-versions", version, operator, wanted]).returncode
+               == 0 for version in versions)
+
+
+def check_satisfiable(field_name, value):
+    """Every group of alternatives in a Depends or Recommends field is met by a package of this
+    Debian release (installed, or in apt's lists)."""
+    unmet = [group.strip() for group in value.split(",") if group.strip()
+             and not any(satisfiable(alternative) for alternative in group.split("|"))]
+    if unmet:
+        raise Failure(f"{field_name} names what this Debian does not have: {', '.join(unmet)} "
+                      "(or apt's lists are missing: apt-get update)")
+
+
 def check_fields(package, source_dir):
     def field(name):
         return run(["dpkg-deb", "--field", package, name]).strip()
@@ -79,8 +127,11 @@ def check_fields(package, source_dir):
     for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libsdl2-2.0-0"):
         if library not in depends:
             raise Failure(f"the package does not depend on {library}")
-    if "qt6-wayland" not in field("Recommends"):
+    recommends = field("Recommends")
+    if "qt6-wayland" not in recommends:
         raise Failure("the package does not recommend qt6-wayland")
+    check_satisfiable("Depends", depends)
+    check_satisfiable("Recommends", recommends)
     changelog = os.path.join(source_dir, "packaging", "changelog")
     logged = run(["dpkg-parsechangelog", "-l", changelog, "-S", "Version"]).strip()
     if logged != field("Version"):
@@ -108,7 +159,9 @@ def main():
     parser.add_argument("--generator", default="Ninja")
     parser.add_argument("--cxx-compiler")
     parser.add_argument("--werror", default="OFF")
-    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    parser.add_argument("--solver-tables", help="the solver's tables of the build running this")
+    # The cores this test may run on (taskset, a container's limit), not all the machine has.
+    parser.add_argument("--jobs", type=int, default=min(8, len(os.sched_getaffinity(0))))
     args = parser.parse_args()
 
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]

@@ -122,7 +122,9 @@ private:
 };
 
 std::string cellText(BoardCell cell) {
-    return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
+    std::string text = "(";
+    text += std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
+    return text;
 }
 
 std::string optionalText(std::optional<int> tile) {

@@ -59,7 +59,7 @@ Function realFunction(const char* name) {
 
 extern "C" int fsync(int fd) {
     static const auto real = realFunction<int (*)(int)>("fsync");
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         syncedFiles().insert(info.st_ino);
         if (fsyncDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fsyncDelayMs));
@@ -69,7 +69,7 @@ extern "C" int fsync(int fd) {
 
 extern "C" int rename(const char* from, const char* to) {
     static const auto real = realFunction<int (*)(const char*, const char*)>("rename");
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(from, &info) == 0 && S_ISREG(info.st_mode) &&
         syncedFiles().count(info.st_ino) == 0) {
         renamedUnsynced = true;

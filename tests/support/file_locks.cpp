@@ -14,7 +14,7 @@
 namespace testing_support {
 
 bool someoneWaitsToLock(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     if (::stat(path.c_str(), &info) != 0) return false;
     char file[64];
     std::snprintf(file, sizeof file, "%02x:%02x:%llu", ::major(info.st_dev), ::minor(info.st_dev),

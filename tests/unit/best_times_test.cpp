@@ -349,10 +349,10 @@ TEST_F(BestTimesTest, ARefusedChangeLeavesTheFileAsItWas) {
 TEST_F(BestTimesTest, AnInsertionFailingHalfWayLeavesTheOldFile) {
     put(numbers(kFullTable));
     const std::string before = bytes();
-    struct rlimit saved {};
+    struct rlimit saved = {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct sigaction ignore {};
-    struct sigaction previous {};
+    struct sigaction ignore = {};
+    struct sigaction previous = {};
     ignore.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
     struct rlimit small = saved;

@@ -507,11 +507,16 @@ TEST_F(ProfileTest, AWriterWhoseLockedFileLeftTheTemporaryNameStartsAgain) {
 TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
     constexpr int kWriters = 4;
     constexpr int kKeysEach = 25;
+    const auto keyOf = [](int writer, int i) {
+        std::string key = "w";
+        key += std::to_string(writer) + "k" + std::to_string(i);
+        return key;
+    };
     std::vector<std::thread> writers;
     for (int w = 0; w < kWriters; ++w) {
-        writers.emplace_back([this, w] {
+        writers.emplace_back([this, w, keyOf] {
             for (int i = 0; i < kKeysEach; ++i) {
-                const std::string key = "w" + std::to_string(w) + "k" + std::to_string(i);
+                const std::string key = keyOf(w, i);
                 EXPECT_TRUE(writeProfileString("S", key, std::to_string(i + 1), file_));
             }
         });
@@ -519,7 +524,7 @@ TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
     for (std::thread& writer : writers) writer.join();
     for (int w = 0; w < kWriters; ++w) {
         for (int i = 0; i < kKeysEach; ++i) {
-            const std::string key = "w" + std::to_string(w) + "k" + std::to_string(i);
+            const std::string key = keyOf(w, i);
             EXPECT_EQ(readProfileInt("S", key, 0, file_), i + 1) << key;
         }
     }
@@ -688,10 +693,10 @@ TEST_F(ProfileTest, UnreadableFilesGiveDefaults) {
 TEST_F(ProfileTest, WriteFailingHalfWayLeavesTheOldFile) {
     const std::string old = "[S]\r\nk=1\r\n";
     put(old);
-    struct rlimit saved {};
+    struct rlimit saved = {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct sigaction ignore {};
-    struct sigaction previous {};
+    struct sigaction ignore = {};
+    struct sigaction previous = {};
     ignore.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
     struct rlimit small = saved;

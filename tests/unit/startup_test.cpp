@@ -34,7 +34,7 @@ struct ScreenCase {
     std::string name() const {
         std::string text = std::to_string(widthPixels) + "px_at_" +
                            std::to_string(static_cast<int>(twipsPerPixel));
-        if (down() != twipsPerPixel) text += "x" + std::to_string(static_cast<int>(down()));
+        if (down() != twipsPerPixel) text += 'x' + std::to_string(static_cast<int>(down()));
         return text;
     }
 };
