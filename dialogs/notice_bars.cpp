@@ -10,6 +10,7 @@
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
 #include "platform/twips.h"
+#include "rules/spoken.h"
 
 namespace dialogs {
 
@@ -36,6 +37,12 @@ void NoticeBar::addControls(QPushButton* ok, QLabel* message) {
     ok_->setFocusPolicy(Qt::StrongFocus);
 }
 
+void NoticeBar::addReaderNote(const QString& words, const platform::TwipsRect& place) {
+    auto* spot = new platform::ReaderSpot(this);
+    spot->setReaderText(words, {});
+    placeTwips(*spot, place);
+}
+
 void NoticeBar::load() { place(); }
 
 void NoticeBar::place() {
@@ -60,6 +67,8 @@ SolutionNotice::SolutionNotice(DialogHost& host) : NoticeBar(host) {
         "puzzle, click \"Ok\"",
         platform::msSansSerif(8.25, true), layout::kSolutionMessage, {.wordWrap = true});
     platform::makeIconImage(this, layout::kSolutionIcon);
+    // Heard with the message, as the bar opens: the key that starts the game.
+    addReaderNote("Press Space to start. F1 tells the keys.", layout::kSolutionReaderNote);
     addControls(ok, label);
     connect(ok, &QPushButton::clicked, this, [this] { unload(); });
 }
@@ -70,12 +79,14 @@ CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
         platform::makeLabel(this, "Congratulations!!  You solved it!!",
                             platform::msSansSerif(9.75, true), layout::kCongratulationsMessage);
     platform::makeIconImage(this, layout::kCongratulationsIcon);
-    if (!host.mayEnterTopFive()) {
-        // Heard with the message, as the bar opens; nothing of it is drawn.
-        auto* spot = new platform::ReaderSpot(this);
-        spot->setReaderText("With Hint or Solve, this game does not enter the top five.", {});
-        placeTwips(*spot, layout::kCongratulationsReaderNote);
-    }
+    // Heard with the message, as the bar opens; nothing of it is drawn.
+    const std::string time = rules::spokenDuration(host.minutesText(), host.secondsText());
+    if (!time.empty())
+        addReaderNote(QString::fromStdString("In " + time + "."),
+                      layout::kCongratulationsReaderTime);
+    if (!host.mayEnterTopFive())
+        addReaderNote("With Hint or Solve, this game does not enter the top five.",
+                      layout::kCongratulationsReaderNote);
     addControls(ok, label);
     connect(ok, &QPushButton::clicked, this, [this] {
         unload();

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialogs.h"
 #include "platform/form.h"
+#include "platform/twips_rect.h"
 
 class QLabel;
 class QPushButton;
@@ -23,6 +24,8 @@ protected:
     void place() override;
     void showEvent(QShowEvent* event) override;
     void addControls(QPushButton* ok, QLabel* message);
+    // Words that a reader hears with the message as the bar opens; nothing of them is drawn.
+    void addReaderNote(const QString& words, const platform::TwipsRect& place);
 
     DialogHost& host_;
 

@@ -239,13 +239,33 @@ void announceToReaders(const QString& words) {
     pendingWords += (pendingWords.isEmpty() ? "" : ". ") + words;
 }
 
+namespace {
+bool spokenChangesHeld = false;
+QPointer<QWidget> heldFocus;
+}  // namespace
+
 void tellReadersOfSpokenChange(QObject* object) {
     if constexpr (kBuiltWithAnnouncementEvent) {
-        const QWidget* focus = QApplication::focusWidget();
-        auto* window = qobject_cast<QWidget*>(object);
-        if (window && focus && window != focus && window->isAncestorOf(focus)) return;
+        QWidget* focus = QApplication::focusWidget();
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && focus && widget != focus && widget->isAncestorOf(focus)) return;
+        if (widget && widget == focus && spokenChangesHeld) {
+            heldFocus = focus;
+            return;
+        }
     }
     tellReaders(object, QAccessible::DescriptionChanged);
+}
+
+void holdSpokenChanges(bool hold) {
+    spokenChangesHeld = hold;
+    if (hold || !heldFocus) return;
+    // After the words told meanwhile ("Solve stopped"), which go out once the game is idle.
+    QTimer::singleShot(0, qApp, [] {
+        if (heldFocus && !spokenChangesHeld)
+            tellReaders(heldFocus.data(), QAccessible::DescriptionChanged);
+        heldFocus.clear();
+    });
 }
 
 void describeWindowToReaders(QWidget& window) {

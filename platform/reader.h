@@ -42,6 +42,11 @@ void announceToReaders(const QString& words);
 // description is read when asked.
 void tellReadersOfSpokenChange(QObject* object);
 
+// While held (Solve plays and tells its progress in words of its own), the focus's own
+// description change is left untold with Qt 6.8 as well: Orca 48 would speak each one. The
+// focus is told once the hold ends, so that it reads right when asked.
+void holdSpokenChanges(bool hold);
+
 // Has a listening reader hear the window's description anew, as the window comes back to the
 // player (the board after the notice). Orca 43 reads a window's description as it comes
 // back: with Qt 6.4 the change is told, so that the new one is read. Orca 48 reads a window's
