@@ -277,12 +277,14 @@ BUTTON = r"(?:push )?button"
 KEYBOARD_GAME = [
     Expect("the game opens",
            [r"dialog This is what the puzzle solution looks like\.[\s|]+To scramble the blocks and "
-            r"start the puzzle, click \"Ok\"", rf"Ok {BUTTON}"]),
+            r"start the puzzle, click \"Ok\"[\s|]+Press Space to start\.[\s|]+F1 tells the keys\.",
+            rf"Ok {BUTTON}"]),
     Expect("Space on the notice's Ok", [r"Tilewarp for Windows95"]),
     Expect("H", [r"Hint: slide \d+ (left|right|up|down)", r"not enter the top five"]),
+    # Solve's moves come faster than speech: it tells its length, not each move.
     Expect("S, until the congratulations",
-           [r"Solv", MOVE, r"15 of 15 tiles home", r"Congratulations!!\s+You solved it!!",
-            r"not enter the top five"]),
+           [r"Solving, \d+ moves", r"Congratulations!!\s+You solved it!!",
+            r"In (\d+ minutes?, )?\d+ seconds?\.", r"not enter the top five"], [MOVE]),
     Expect("Space on the notice's Ok", [r"tiles home"]),
     Expect("Space on the congratulations' Ok",
            [r"One of the Best", r"one of the five best for the bitmap: Numbers",
