@@ -155,6 +155,7 @@ private:
     // When a reader last heard of Solve: its progress is told no more often than this.
     QElapsedTimer solveToldAt_;
     static constexpr qint64 kSolveProgressGapMs = 6000;
+    static constexpr int kSolveMovesLeftUntold = 6;
     QLineEdit* minutesBox_ = nullptr;
     QLineEdit* secondsBox_ = nullptr;
     QLabel* minutesLabel_ = nullptr;

@@ -113,6 +113,8 @@ void MainWindow::clockTick() {
     if (!minutes || !seconds) return;  // a box the player has edited into no number
     const auto next = rules::tick({*minutes, *seconds});
     if (!next) return;
+    // A reader reads a clock box when asked, not at each tick.
+    const platform::QuietForReaders quiet{minutesBox_, secondsBox_};
     minutesBox_->setText(QString::fromStdString(rules::clockText(next->minutes)));
     secondsBox_->setText(QString::fromStdString(rules::clockText(next->seconds)));
 }
@@ -170,10 +172,12 @@ void MainWindow::tellSolveProgress() {
         platform::holdSpokenChanges(false);
         return;
     }
-    if (solveToldAt_.elapsed() < kSolveProgressGapMs) return;
+    // The last few moves go untold: the congratulations come in a moment.
+    const int toGo = assistant_.movesToGo();
+    if (solveToldAt_.elapsed() < kSolveProgressGapMs || toGo <= kSolveMovesLeftUntold) return;
     solveToldAt_.start();
-    platform::announceToReaders(QString::fromStdString(rules::spokenSolveProgress(
-        assistant_.movesToGo(), board_.tilesHome(), board_.tileCount())));
+    platform::announceToReaders(QString::fromStdString(
+        rules::spokenSolveProgress(toGo, board_.tilesHome(), board_.tileCount())));
 }
 
 void MainWindow::tellBoard() {

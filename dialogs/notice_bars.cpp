@@ -31,16 +31,14 @@ NoticeBar::NoticeBar(DialogHost& host)
     setPalette(grey);
 }
 
-void NoticeBar::addControls(QPushButton* ok, QLabel* message) {
+void NoticeBar::addControls(QPushButton* ok, QLabel* message, const QStringList& notes) {
     ok_ = ok;
     message_ = message;
     ok_->setFocusPolicy(Qt::StrongFocus);
-}
-
-void NoticeBar::addReaderNote(const QString& words, const platform::TwipsRect& place) {
-    auto* spot = new platform::ReaderSpot(this);
-    spot->setReaderText(words, {});
-    placeTwips(*spot, place);
+    // A reader hears the message as the Ok's label and the notes as its description: as the
+    // bar opens, and again when the player asks where the focus is.
+    message_->setBuddy(ok_);
+    if (!notes.isEmpty()) platform::describeForReaders(*ok_, notes.join(" "));
 }
 
 void NoticeBar::load() { place(); }
@@ -68,8 +66,7 @@ SolutionNotice::SolutionNotice(DialogHost& host) : NoticeBar(host) {
         platform::msSansSerif(8.25, true), layout::kSolutionMessage, {.wordWrap = true});
     platform::makeIconImage(this, layout::kSolutionIcon);
     // Heard with the message, as the bar opens: the key that starts the game.
-    addReaderNote("Press Space to start. F1 tells the keys.", layout::kSolutionReaderNote);
-    addControls(ok, label);
+    addControls(ok, label, {"Press Space to start. F1 tells the keys."});
     connect(ok, &QPushButton::clicked, this, [this] { unload(); });
 }
 
@@ -80,14 +77,12 @@ CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
                             platform::msSansSerif(9.75, true), layout::kCongratulationsMessage);
     platform::makeIconImage(this, layout::kCongratulationsIcon);
     // Heard with the message, as the bar opens; nothing of it is drawn.
+    QStringList notes;
     const std::string time = rules::spokenDuration(host.minutesText(), host.secondsText());
-    if (!time.empty())
-        addReaderNote(QString::fromStdString("In " + time + "."),
-                      layout::kCongratulationsReaderTime);
+    if (!time.empty()) notes << QString::fromStdString("In " + time + ".");
     if (!host.mayEnterTopFive())
-        addReaderNote("With Hint or Solve, this game does not enter the top five.",
-                      layout::kCongratulationsReaderNote);
-    addControls(ok, label);
+        notes << "With Hint or Solve, this game does not enter the top five.";
+    addControls(ok, label, notes);
     connect(ok, &QPushButton::clicked, this, [this] {
         unload();
         if (host_.mayEnterTopFive()) runQualificationCheck(host_);

@@ -2,9 +2,10 @@
 // the start of every game and the congratulations bar after a solve.
 #pragma once
 
+#include <QStringList>
+
 #include "dialogs/dialogs.h"
 #include "platform/form.h"
-#include "platform/twips_rect.h"
 
 class QLabel;
 class QPushButton;
@@ -23,9 +24,8 @@ protected:
     void load() override;
     void place() override;
     void showEvent(QShowEvent* event) override;
-    void addControls(QPushButton* ok, QLabel* message);
-    // Words that a reader hears with the message as the bar opens; nothing of them is drawn.
-    void addReaderNote(const QString& words, const platform::TwipsRect& place);
+    // The notes are what a reader hears after the message, and nothing of them is drawn.
+    void addControls(QPushButton* ok, QLabel* message, const QStringList& notes = {});
 
     DialogHost& host_;
 

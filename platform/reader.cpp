@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/picture_box.h"
@@ -22,6 +23,7 @@ namespace platform {
 namespace {
 
 constexpr const char* kReaderName = "tilewarpReaderName";
+constexpr const char* kReaderDescription = "tilewarpReaderDescription";
 constexpr const char* kHiddenFromReaders = "tilewarpHiddenFromReaders";
 
 ReaderListener changeListener = nullptr;
@@ -109,6 +111,8 @@ void applyKeptNames() {
     for (QWidget* widget : QApplication::allWidgets()) {
         const QVariant name = widget->property(kReaderName);
         if (name.isValid()) widget->setAccessibleName(name.toString());
+        const QVariant description = widget->property(kReaderDescription);
+        if (description.isValid()) widget->setAccessibleDescription(description.toString());
     }
 }
 
@@ -122,8 +126,46 @@ public:
 
 }  // namespace
 
+namespace {
+
+std::vector<QObject*> quietObjects;
+
+bool isTextChange(QAccessible::Event type) {
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+           type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved ||
+           type == QAccessible::TextSelectionChanged;
+}
+
+// Every change Qt tells passes here while accessibility is on: the quiet ones stop, the rest
+// go on to Qt's bridge (or to the tests' listener).
+void passOnChange(QAccessibleEvent* change) {
+    if (!passesToReaders(*change)) return;
+    if (changeListener) {
+        changeListener(change);
+        return;
+    }
+    // Qt goes its own way to its bridge only when no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(change);
+    QAccessible::installUpdateHandler(passOnChange);
+}
+
+}  // namespace
+
+bool passesToReaders(const QAccessibleEvent& change) {
+    return !isTextChange(change.type()) || std::find(quietObjects.begin(), quietObjects.end(),
+                                                     change.object()) == quietObjects.end();
+}
+
+QuietForReaders::QuietForReaders(std::initializer_list<QObject*> objects) {
+    quietObjects.insert(quietObjects.end(), objects.begin(), objects.end());
+}
+
+QuietForReaders::~QuietForReaders() { quietObjects.clear(); }
+
 void installReaderSupport() {
     static const bool installed = [] {
+        QAccessible::installUpdateHandler(passOnChange);
         QAccessible::installFactory(gameInterface);
         static ActivationWatch watch;
         QAccessible::installActivationObserver(&watch);
@@ -135,6 +177,11 @@ void installReaderSupport() {
 void nameForReaders(QWidget& widget, const QString& name) {
     widget.setProperty(kReaderName, name);
     if (QAccessible::isActive()) widget.setAccessibleName(name);
+}
+
+void describeForReaders(QWidget& widget, const QString& description) {
+    widget.setProperty(kReaderDescription, description);
+    if (QAccessible::isActive()) widget.setAccessibleDescription(description);
 }
 
 void tellReaders(QObject* object, QAccessible::Event change) {

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 class QObject;
 class QWidget;
@@ -19,8 +20,25 @@ void installReaderSupport();
 // turns accessibility on, as naming a widget loads Qt's accessibility at once.
 void nameForReaders(QWidget& widget, const QString& name);
 
+// The description a reader gives the widget, kept as its name is (above).
+void describeForReaders(QWidget& widget, const QString& description);
+
 // Tells a listening reader that something of the object changed; nothing when none listens.
 void tellReaders(QObject* object, QAccessible::Event change);
+
+// While alive, the text changes the game makes in these widgets are not told to readers: a
+// clock box is read when the player asks for it, not each time the clock ticks (Orca speaks
+// every change of the focused box). What the player types is told as ever.
+class QuietForReaders {
+public:
+    explicit QuietForReaders(std::initializer_list<QObject*> objects);
+    ~QuietForReaders();
+    QuietForReaders(const QuietForReaders&) = delete;
+    QuietForReaders& operator=(const QuietForReaders&) = delete;
+};
+
+// Whether a change that Qt tells reaches them: not the text change of a quiet widget.
+bool passesToReaders(const QAccessibleEvent& change);
 
 // Hides a widget from readers (its text is read elsewhere, with more words).
 void hideFromReaders(QWidget& widget);
@@ -83,8 +101,8 @@ private:
 };
 
 // Sends every change to `listener` in place of Qt's accessibility, whether or not a reader is
-// on (a platform without one, as the offscreen one of the tests, drops them all); nullptr
-// gives them back to Qt.
+// on (a platform without one, as the offscreen one of the tests, drops them all), and so do
+// the changes Qt's widgets tell while accessibility is on; nullptr gives them back to Qt.
 using ReaderListener = void (*)(QAccessibleEvent* change);
 void listenToReaderChanges(ReaderListener listener);
 // Sends every announcement to `listener` in place of the reader; nullptr gives them back.

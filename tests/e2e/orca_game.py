@@ -274,17 +274,19 @@ MOVE = r"\d+ to row \d, column \d"
 # What Orca says of a button's role: "push button" (Orca 43 with libatspi 2.46), "button"
 # (Orca 48 with libatspi 2.56).
 BUTTON = r"(?:push )?button"
+# The solving time, as a reader hears it at the win.
+SOLVING_TIME = r"In (\d+ minutes?|\d+ seconds?|\d+ minutes?, \d+ seconds?)\."
 KEYBOARD_GAME = [
     Expect("the game opens",
-           [r"dialog This is what the puzzle solution looks like\.[\s|]+To scramble the blocks and "
-            r"start the puzzle, click \"Ok\"[\s|]+Press Space to start\.[\s|]+F1 tells the keys\.",
-            rf"Ok {BUTTON}"]),
+           [r"dialog[\s|]+This is what the puzzle solution looks like\.[\s|]+To scramble the "
+            r"blocks and start the puzzle, click \"Ok\"[\s|]+Ok (?:push )?button\.[\s|]+"
+            r"Press Space to start\.[\s|]+F1 tells the keys\."]),
     Expect("Space on the notice's Ok", [r"Tilewarp for Windows95"]),
     Expect("H", [r"Hint: slide \d+ (left|right|up|down)", r"not enter the top five"]),
     # Solve's moves come faster than speech: it tells its length, not each move.
     Expect("S, until the congratulations",
            [r"Solving, \d+ moves", r"Congratulations!!\s+You solved it!!",
-            r"In (\d+ minutes?, )?\d+ seconds?\.", r"not enter the top five"], [MOVE]),
+            SOLVING_TIME, r"not enter the top five"], [MOVE]),
     Expect("Space on the notice's Ok", [r"tiles home"]),
     Expect("Space on the congratulations' Ok",
            [r"One of the Best", r"one of the five best for the bitmap: Numbers",

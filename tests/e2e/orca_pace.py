@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import screen_reader as reader  # noqa: E402  (re-runs itself under the system Python)
 import slide_board as board  # noqa: E402
-from orca_game import BUTTON, Expect, KeyboardGame  # noqa: E402
+from orca_game import BUTTON, SOLVING_TIME, Expect, KeyboardGame  # noqa: E402
 from orca_session import OrcaSession, missing_orca_tools  # noqa: E402
 from skipping import skip  # noqa: E402
 from xsession import Failure, XSession, wait_until  # noqa: E402
@@ -30,6 +30,8 @@ from xsession import Failure, XSession, wait_until  # noqa: E402
 # The win is heard this soon after the board is solved: what Solve said last, then the
 # congratulations.
 WIN_HEARD_WITHIN_SECONDS = 6.0
+# Orca's Where Am I in its desktop layout.
+WHERE_AM_I = "KP_Enter"
 
 
 def timing_lines(path):
@@ -52,10 +54,11 @@ class PacedGame(KeyboardGame):
         super().__init__(*args)
         self.times = {}
 
-    def step(self, name, action, until=None, quiet=1.0, timeout=20):
+    def step(self, name, action, until=None, quiet=2.5, timeout=20):
         """Runs the action and records what Orca spoke until until(text) held and the speech
         had ended: a player keys on once the reader has said its piece (a key cuts Orca's
-        speech short)."""
+        speech short). Speech-dispatcher may take a second or more to begin a line it holds."""
+        quiet = max(quiet, 2.0)
         self.spoken.mark()
         action()
         try:
@@ -83,32 +86,42 @@ class PacedGame(KeyboardGame):
     def play_at_pace(self):
         self.start_program("paced")
         self.main_frame()
-        self.step("the game opens", lambda: None, until=lambda t: "F1 tells the keys" in t,
-                  quiet=1.5, timeout=40)
+        self.step("the game opens", lambda: None,
+                  until=lambda t: "F1 tells the keys" in t and re.search(rf"Ok {BUTTON}", t),
+                  timeout=40)
+        self.step("Where Am I on the notice", lambda: self.key(WHERE_AM_I),
+                  until=lambda t: "click" in t and "F1 tells the keys" in t, timeout=40)
         self.step("Space on the notice's Ok", lambda: self.key("space"),
-                  until=lambda t: "tiles home" in t, quiet=1.5, timeout=30)
+                  until=lambda t: "tiles home" in t, timeout=30)
         wait_until("the scrambled board", lambda: self.arrangement(4) != board.solved_board(4))
         # Every start leaves the blank in the bottom-right corner.
         self.step("Left, with no tile right of the blank", lambda: self.key("Left"),
-                  until=lambda t: "No tile right of the blank" in t, quiet=1.0)
+                  until=lambda t: "No tile right of the blank" in t)
         corner = reader.tiles_of(self.main)
         far = next(name for name, (column, row, _) in corner.items() if (column, row) == (0, 0))
         self.step(f"a reader's press on {far}, away from the blank",
                   lambda: reader.press(corner[far][2]),
-                  until=lambda t: f"{far} is not beside the blank" in t, quiet=1.0)
-        self.step("B", lambda: self.key("b"), until=lambda t: "Row 4:" in t, quiet=1.0,
+                  until=lambda t: f"{far} is not beside the blank" in t)
+        self.step("B", lambda: self.key("b"), until=lambda t: re.search(r"Row 4:.*tiles home", t),
                   timeout=40)
         self.step("F1", lambda: self.key("F1"), until=lambda t: "F1: these keys" in t,
-                  quiet=1.5, timeout=60)
-        self.step("Space on the keys' Ok", lambda: self.key("space"), quiet=1.5, timeout=30)
+                  timeout=60)
+        self.step("Space on the keys' Ok", lambda: self.key("space"), timeout=30)
+        # The clock runs since the press: a focused clock box is read once, not at each tick.
+        self.tab_to("Seconds")
+        self.step("the clock ticking, the Seconds box focused", lambda: None, timeout=4)
+        self.step("Tab, back to the tiles", lambda: self.key("Tab"))
         self.step("S, then Escape", self.solve_then_escape,
-                  until=lambda t: "Solve stopped" in t, quiet=1.5, timeout=60)
+                  until=lambda t: "Solve stopped" in t, timeout=60)
         self.step("S, until the congratulations", self.solve_to_the_win,
-                  until=lambda t: "Congratulations" in t, quiet=2.0, timeout=180)
-        self.step("Space on the congratulations' Ok", lambda: self.key("space"), quiet=1.5,
+                  until=lambda t: "Congratulations" in t and "does not enter the top five" in t,
+                  timeout=180)
+        self.step("Where Am I on the congratulations", lambda: self.key(WHERE_AM_I),
+                  until=lambda t: "does not enter the top five" in t, timeout=40)
+        self.step("Space on the congratulations' Ok", lambda: self.key("space"),
                   timeout=30)
         self.tab_to("Exit")
-        self.step("Space on Exit", lambda: self.key("space"), quiet=1.0)
+        self.step("Space on Exit", lambda: self.key("space"))
         wait_until("the program to end", lambda: self.process.poll() is not None)
 
     def solve_then_escape(self):
@@ -162,17 +175,24 @@ PACED_GAME = [
     Expect("the game opens", [r"This is what the puzzle solution looks like",
                               r"Press Space to start\.[\s|]+F1 tells the keys\.",
                               rf"Ok {BUTTON}"]),
+    Expect("Where Am I on the notice",
+           [r"This is what the puzzle solution looks like\.[\s|]+To scramble the blocks", r"Ok",
+            r"Press Space to start"]),
     Expect("Left, with no tile right of the blank", [r"No tile right of the blank"]),
     Expect("B", [r"Blank at row 4, column 4\.[\s|]+Row 1: (\w+, ){3}\w+\.[\s|]+Row 2: .*"
                  r"Row 4: (\w+, ){3}blank\.[\s|]+\d+ of 15 tiles home"]),
     Expect("F1", [r"Keys", r"Arrow keys: slide a tile", r"Escape or an arrow key stops it",
                   r"F1: these keys"]),
+    Expect("the clock ticking, the Seconds box focused", [], [r"\d"]),
     # The player cuts "Solving" short with Escape.
     Expect("S, then Escape", [r"Solving", r"Solve stopped"]),
     Expect("S, until the congratulations",
            [r"Solving, \d+ moves", r"Congratulations!!\s+You solved it!!",
-            r"In (\d+ minutes?, )?\d+ seconds?\.", r"does not enter the top five"],
+            SOLVING_TIME, r"does not enter the top five"],
            [r"\d+ to row \d, column \d"]),
+    Expect("Where Am I on the congratulations",
+           [r"Congratulations!!\s+You solved it!!", SOLVING_TIME,
+            r"does not enter the top five"]),
 ]
 
 

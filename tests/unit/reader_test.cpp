@@ -310,15 +310,15 @@ TEST_F(ReaderListening, HintAndSolveAreToldAndSoIsTheTopFiveTheyCost) {
     EXPECT_EQ(announced.back(), "Solve stopped");
 
     // The congratulations of a helped game say that it stays out of the top five.
-    QStringList barSays;
+    QString okSays;
     game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
-        for (QWidget* child : bar.findChildren<QWidget*>())
-            barSays << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+        QAccessible::setActive(true);  // as a reader would: the kept words are given
+        okSays = readDescription(&bar.okButton());
         clickWidget(bar.okButton());
     });
     game.solve();
-    EXPECT_TRUE(barSays.contains("With Hint or Solve, this game does not enter the top five."))
-        << barSays.join(" | ").toStdString();
+    EXPECT_TRUE(okSays.endsWith(" With Hint or Solve, this game does not enter the top five."))
+        << okSays.toStdString();
 }
 
 TEST_F(ReaderListening, TheNameEntryAndTopFiveReadTheFaceThePromptAndOnePlaceALine) {
@@ -330,11 +330,15 @@ TEST_F(ReaderListening, TheNameEntryAndTopFiveReadTheFaceThePromptAndOnePlaceALi
     game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
         const QString time =
             QString::fromStdString(rules::spokenDuration(game.minutes(), game.seconds()));
-        for (platform::ReaderSpot* spot : bar.findChildren<platform::ReaderSpot*>()) {
-            EXPECT_FALSE(spot->readerName().contains("Hint")) << "an unhelped game";
-            barTime += spot->readerName();
-        }
+        // The message labels the Ok, the time describes it (an unhelped game: no more).
+        QAccessible::setActive(true);
+        barTime = readDescription(&bar.okButton());
         EXPECT_EQ(barTime, "In " + time + ".");
+        QString label;
+        for (const auto& [labelling, relation] :
+             QAccessible::queryAccessibleInterface(&bar.okButton())->relations(QAccessible::Label))
+            label = labelling->text(QAccessible::Name);
+        EXPECT_EQ(label, "Congratulations!!  You solved it!!");
         introWanted =
             "Your solving time, " + time + ", is one of the five best for the bitmap: Numbers";
         clickWidget(bar.okButton());
@@ -440,6 +444,25 @@ TEST_F(ReaderListening, EveryWindowReadsItsTitleLabelsAndButtonsAsShown) {
     EXPECT_TRUE(game.driver.allActionsUsed());
     EXPECT_EQ(titles, (std::vector<std::string>{"", "Tilewarp for Windows95", "New Bitmap", "",
                                                 "One of the Best", "Top Five Puzzlemasters"}));
+}
+
+// A focused clock box is read when asked: the text changes made while it is quiet (the
+// clock's ticks) are not told, those of any other time or object are.
+TEST(Reader, TextChangesOfAQuietBoxAreNotTold) {
+    GameFixture game;
+    game.start(0);
+    QLineEdit& seconds = game.form->secondsBox();
+    QLineEdit& minutes = game.form->minutesBox();
+    const QAccessibleTextInsertEvent typedInSeconds(&seconds, 0, "7");
+    const QAccessibleTextInsertEvent typedInMinutes(&minutes, 0, "7");
+    const QAccessibleEvent focused(&seconds, QAccessible::Focus);
+    {
+        const platform::QuietForReaders quiet{&seconds};
+        EXPECT_FALSE(platform::passesToReaders(typedInSeconds));
+        EXPECT_TRUE(platform::passesToReaders(typedInMinutes));
+        EXPECT_TRUE(platform::passesToReaders(focused)) << "its focus is told";
+    }
+    EXPECT_TRUE(platform::passesToReaders(typedInSeconds)) << "quiet no longer";
 }
 
 // The ways to a reader that lean on how a Qt is made inside apply to that Qt alone.
