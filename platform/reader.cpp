@@ -29,6 +29,27 @@ constexpr const char* kHiddenFromReaders = "tilewarpHiddenFromReaders";
 ReaderListener changeListener = nullptr;
 AnnouncementListener announcementListener = nullptr;
 
+// Whether the Qt running the game is of this major and minor version ("6.4.2" is 6.4).
+bool runningQtIs(const char* runningQt, int major, int minor) {
+    int runningMajor = 0;
+    int runningMinor = 0;
+    return std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) == 2 &&
+           runningMajor == major && runningMinor == minor;
+}
+
+bool runningQtIsAtLeast(const char* runningQt, int major, int minor) {
+    int runningMajor = 0;
+    int runningMinor = 0;
+    if (std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) != 2) return false;
+    return runningMajor > major || (runningMajor == major && runningMinor >= minor);
+}
+
+// A way to a reader that does not apply to this Qt: said once, on the standard error.
+void sayOnce(bool& said, const char* what) {
+    if (std::exchange(said, true)) return;
+    std::fprintf(stderr, "tilewarp: %s (Qt %s)\n", what, qVersion());
+}
+
 // A widget whose text is read elsewhere: readers skip it.
 class HiddenAccessible : public QAccessibleWidget {
 public:
@@ -120,7 +141,11 @@ void applyKeptNames() {
 class ActivationWatch : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override {
-        if (active) applyKeptNames();
+        if (!active) return;
+        applyKeptNames();
+        static bool told = false;
+        if (!changeHandlerApplies(qVersion()))
+            sayOnce(told, "a focused clock box is read at each tick of the clock");
     }
 };
 
@@ -165,7 +190,8 @@ QuietForReaders::~QuietForReaders() { quietObjects.clear(); }
 
 void installReaderSupport() {
     static const bool installed = [] {
-        QAccessible::installUpdateHandler(passOnChange);
+        // An internal of Qt's (installUpdateHandler), on the Qts it was written for.
+        if (changeHandlerApplies(qVersion())) QAccessible::installUpdateHandler(passOnChange);
         QAccessible::installFactory(gameInterface);
         static ActivationWatch watch;
         QAccessible::installActivationObserver(&watch);
@@ -207,31 +233,6 @@ void hideFromReaders(QWidget& widget) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-namespace {
-
-// Whether the Qt running the game is of this major and minor version ("6.4.2" is 6.4).
-bool runningQtIs(const char* runningQt, int major, int minor) {
-    int runningMajor = 0;
-    int runningMinor = 0;
-    return std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) == 2 &&
-           runningMajor == major && runningMinor == minor;
-}
-
-bool runningQtIsAtLeast(const char* runningQt, int major, int minor) {
-    int runningMajor = 0;
-    int runningMinor = 0;
-    if (std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) != 2) return false;
-    return runningMajor > major || (runningMajor == major && runningMinor >= minor);
-}
-
-// A way to a reader that does not apply to this Qt: said once, on the standard error.
-void sayOnce(bool& said, const char* what) {
-    if (std::exchange(said, true)) return;
-    std::fprintf(stderr, "tilewarp: %s (Qt %s)\n", what, qVersion());
-}
-
-}  // namespace
-
 AnnouncementRoute announcementRoute(bool builtWithAnnouncementEvent, const char* runningQt) {
     if (builtWithAnnouncementEvent) return AnnouncementRoute::AnnouncementEvent;
     // The description change is made for Qt 6.4's bridge: its bus name and object paths.
@@ -244,6 +245,10 @@ LateReaderRoute lateReaderRoute(const char* runningQt) {
     // The watch is made for Qt 6.4's private connection object.
     if (runningQtIs(runningQt, 6, 4)) return LateReaderRoute::GameWatches;
     return LateReaderRoute::Nobody;
+}
+
+bool changeHandlerApplies(const char* runningQt) {
+    return runningQtIs(runningQt, 6, 4) || runningQtIs(runningQt, 6, 8);
 }
 
 namespace {

@@ -84,6 +84,9 @@ AnnouncementRoute announcementRoute(bool builtWithAnnouncementEvent, const char*
 // watch (written for Qt 6.4's bridge), or nobody (a Qt between, which says so in one line).
 enum class LateReaderRoute { QtWatches, GameWatches, Nobody };
 LateReaderRoute lateReaderRoute(const char* runningQt);
+// Whether the game's own handler of Qt's accessibility changes (QuietForReaders) runs: it
+// leans on how updateAccessibility passes changes on, read in Qt 6.4 and 6.8.
+bool changeHandlerApplies(const char* runningQt);
 
 // A place on a window that only a reader finds: not drawn, not clicked, not in the tab order.
 // It reads as text with its name and description.

@@ -493,6 +493,10 @@ TEST(ReaderRoutes, EachQtIsReachedTheWayWrittenForIt) {
             << c.running << (c.builtWithEvent ? ", built with the event" : "");
         EXPECT_EQ(platform::lateReaderRoute(c.running), c.lateReader) << c.running;
     }
+    for (const char* written : {"6.4.2", "6.8.2", "6.8.0"})
+        EXPECT_TRUE(platform::changeHandlerApplies(written)) << written;
+    for (const char* other : {"6.6.1", "6.9.0", "6.40.1", "5.15.2", ""})
+        EXPECT_FALSE(platform::changeHandlerApplies(other)) << other;
 }
 
 // A move's words name the tile's cell and the tiles home; the windows around the focus are
