@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import screen_reader as reader  # noqa: E402  (re-runs itself under the system Python)
 import slide_board as board  # noqa: E402
-from orca_game import BUTTON, SOLVING_TIME, Expect, KeyboardGame  # noqa: E402
+from orca_game import LABELLED_OK, SOLVING_TIME, Expect, KeyboardGame  # noqa: E402
 from orca_session import OrcaSession, missing_orca_tools  # noqa: E402
 from skipping import skip  # noqa: E402
 from xsession import Failure, XSession, wait_until  # noqa: E402
@@ -87,7 +87,7 @@ class PacedGame(KeyboardGame):
         self.start_program("paced")
         self.main_frame()
         self.step("the game opens", lambda: None,
-                  until=lambda t: "F1 tells the keys" in t and re.search(rf"Ok {BUTTON}", t),
+                  until=lambda t: "F1 tells the keys" in t and re.search(LABELLED_OK, t),
                   timeout=40)
         self.step("Where Am I on the notice", lambda: self.key(WHERE_AM_I),
                   until=lambda t: "click" in t and "F1 tells the keys" in t, timeout=40)
@@ -108,7 +108,8 @@ class PacedGame(KeyboardGame):
                   timeout=60)
         self.step("Space on the keys' Ok", lambda: self.key("space"), timeout=30)
         # The clock runs since the press: a focused clock box is read once, not at each tick.
-        self.tab_to("Seconds")
+        # Back from the keys' window the focus is on tile 1, the last tile of the tab order.
+        self.tab_through(["Exit", "New Bitmap", "Reset Puzzle", "Minutes", "Seconds"])
         self.step("the clock ticking, the Seconds box focused", lambda: None, timeout=4)
         self.step("Tab, back to the tiles", lambda: self.key("Tab"))
         self.step("S, then Escape", self.solve_then_escape,
@@ -120,9 +121,13 @@ class PacedGame(KeyboardGame):
                   until=lambda t: "does not enter the top five" in t, timeout=40)
         self.step("Space on the congratulations' Ok", lambda: self.key("space"),
                   timeout=30)
-        self.tab_to("Exit")
-        self.step("Space on Exit", lambda: self.key("space"))
+        # Exit pressed as a reader presses a button, rather than tabbing round the board.
+        self.step("Exit pressed", lambda: reader.press(self.button("Exit")))
         wait_until("the program to end", lambda: self.process.poll() is not None)
+
+    def button(self, name):
+        return next(node for _, node in reader.walk(self.main)
+                    if reader.role_is(node, "PUSH_BUTTON") and node.name == name)
 
     def solve_then_escape(self):
         self.key("s")
@@ -174,10 +179,10 @@ def check_pace(game, spoken):
 PACED_GAME = [
     Expect("the game opens", [r"This is what the puzzle solution looks like",
                               r"Press Space to start\.[\s|]+F1 tells the keys\.",
-                              rf"Ok {BUTTON}"]),
+                              rf"click \"Ok\"[\s|]+{LABELLED_OK}"]),
     Expect("Where Am I on the notice",
-           [r"This is what the puzzle solution looks like\.[\s|]+To scramble the blocks", r"Ok",
-            r"Press Space to start"]),
+           [r"This is what the puzzle solution looks like\.[\s|]+To scramble the blocks",
+            LABELLED_OK, r"Press Space to start"]),
     Expect("Left, with no tile right of the blank", [r"No tile right of the blank"]),
     Expect("B", [r"Blank at row 4, column 4\.[\s|]+Row 1: (\w+, ){3}\w+\.[\s|]+Row 2: .*"
                  r"Row 4: (\w+, ){3}blank\.[\s|]+\d+ of 15 tiles home"]),
