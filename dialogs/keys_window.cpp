@@ -41,8 +41,12 @@ QStringList KeysWindow::lines() {
     };
 }
 
-void KeysWindow::load() {
-    moveOuter(host_.leftTwips(), platform::twipsPerPixelY() * layout::kTopPixels,
+void KeysWindow::load() { place(); }
+
+void KeysWindow::place() {
+    // As the name entry stands: at the main window's left, as wide, its top against the board.
+    moveOuter(host_.leftTwips(),
+              platform::twipsPerPixelY() * layout::kTopPixels + host_.desktopOffsetTwips(),
               host_.outerWidthTwips(), platform::twipsPerPixelY() * layout::kOuterHeightPixels);
 }
 

@@ -22,6 +22,7 @@ public:
 
 protected:
     void load() override;
+    void place() override;
     void showEvent(QShowEvent* event) override;
 
 private:
