@@ -129,6 +129,11 @@ void Assistant::boardMoved() {
     if (!planProven_ && planStep(cells) && !isSolved(cells)) startSearch(cells);
 }
 
+int Assistant::movesToGo() const {
+    const std::optional<size_t> step = planStep(board_.arrangement());
+    return step ? static_cast<int>(planTiles_.size() - *step) : 0;
+}
+
 std::optional<size_t> Assistant::planStep(const std::vector<int>& cells) const {
     const auto at = std::find(planStates_.begin(), planStates_.end(), cells);
     if (at == planStates_.end()) return std::nullopt;

@@ -56,6 +56,8 @@ public:
     // are cancelled, and a plan not proven shortest is searched again from the board as it is.
     void boardMoved();
     bool solving() const { return solving_; }
+    // The moves the plan has left from the board as it stands; 0 when no plan reaches it.
+    int movesToGo() const;
 
     // Whether Hint or Solve was used since newGame(): such a game does not enter the top five.
     bool usedThisGame() const { return used_; }

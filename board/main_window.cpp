@@ -13,6 +13,7 @@
 
 #include "board/faces.h"
 #include "board/main_window_layout.h"
+#include "dialogs/dialogs.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
@@ -114,6 +115,19 @@ void MainWindow::createAssistantActions() {
     // On the window too, so that the keys work without the menu (a clock box keeps them).
     addAction(hintAction_);
     addAction(solveAction_);
+
+    // The keys' window (F1, wherever the focus is on this window) and the board read out (B).
+    auto* keys = new QAction(this);
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(keys, &QAction::triggered, this, [this] {
+        assistant_.stop();  // a window opens over the board
+        dialogs::showKeys(*this);
+    });
+    addAction(keys);
+    auto* readBoard = new QAction(this);
+    readBoard->setShortcut(QKeySequence(Qt::Key_B));
+    connect(readBoard, &QAction::triggered, this, [this] { tellBoard(); });
+    addAction(readBoard);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

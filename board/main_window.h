@@ -2,6 +2,7 @@
 // the clock boxes. Its load() is the program's start-up.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
 #include <memory>
@@ -121,13 +122,20 @@ private:
     void drawFace(int k, rules::Face face, TextOrigin origin);
     void scramble();
     rules::TwipsScale twipsScale() const;
-    // Clicks the tile that the arrow key slides into the blank, if any; false for other keys.
+    // Clicks the tile that the arrow key slides into the blank, if any (a reader hears why
+    // not); false for other keys.
     bool slideByKey(int key);
+    // The keys of the window beside the arrows and the menu's: Escape stops Solve. Whether
+    // the key was one.
+    bool commandKey(int key);
     void announceSolution();
     // What a screen reader hears of the board: the blank's place, a move, the assistant.
     void placeBlankSpot();
     void tellMove(int k, int homeBefore);
     void tellAssistantNews(AssistantNews news, int index);
+    void tellSolveProgress();
+    // The blank's cell and the board row by row (key B).
+    void tellBoard();
     // Each tile count the board uses is loaded; no more.
     void loadTilesInUse();
 
@@ -144,6 +152,10 @@ private:
     platform::ReaderSpot* blankSpot_ = nullptr;
     // A reader has been told that Hint or Solve keeps this game out of the top five.
     bool toldHelpCosts_ = false;
+    // When a reader last heard of Solve: its progress is told no more often than this.
+    QElapsedTimer solveToldAt_;
+    static constexpr qint64 kSolveProgressGapMs = 6000;
+    static constexpr int kSolveMovesLeftUntold = 6;
     QLineEdit* minutesBox_ = nullptr;
     QLineEdit* secondsBox_ = nullptr;
     QLabel* minutesLabel_ = nullptr;

@@ -39,6 +39,9 @@ std::optional<rules::SlideKey> slideKeyOf(int key) {
 
 void MainWindow::playerClickedTile(int k) {
     assistant_.stop();
+    if (!board_.maySlide(k) && k < board_.tileCount() && platform::readersListening())
+        platform::announceToReaders(
+            QString::fromStdString(rules::spokenNotBeside(tiles_[k].readerName().toStdString())));
     tileClicked(k);
 }
 
@@ -66,7 +69,18 @@ bool MainWindow::slideByKey(int key) {
     assistant_.stop();  // a key of the player's, like a click, ends a Solve
     // Before the board's tiles are loaded, a key slides nothing.
     if (tiles_.count() < board_.tileCount()) return true;
-    if (const std::optional<int> tile = board_.tileSlidByKey(*slide)) tileClicked(*tile);
+    if (const std::optional<int> tile = board_.tileSlidByKey(*slide)) {
+        tileClicked(*tile);
+    } else if (platform::readersListening()) {
+        platform::announceToReaders(QString::fromStdString(rules::spokenNoTileFor(*slide)));
+    }
+    return true;
+}
+
+bool MainWindow::commandKey(int key) {
+    // Escape stops Solve, as an arrow key does; otherwise it is no key of the board's.
+    if (key != Qt::Key_Escape || !assistant_.solving()) return false;
+    assistant_.stop();
     return true;
 }
 
@@ -74,12 +88,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // A clock box passes on the arrows it has no use for (Up, Down): they stay its own.
     const QWidget* focus = focusWidget();
     const bool inClockBox = focus == minutesBox_ || focus == secondsBox_;
+    if (commandKey(event->key())) return;
     if (inClockBox || !slideByKey(event->key())) platform::Form::keyPressEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && slideByKey(static_cast<QKeyEvent*>(event)->key()))
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (commandKey(key) || slideByKey(key)) return true;
+    }
     return platform::Form::eventFilter(watched, event);
 }
 
@@ -96,6 +113,8 @@ void MainWindow::clockTick() {
     if (!minutes || !seconds) return;  // a box the player has edited into no number
     const auto next = rules::tick({*minutes, *seconds});
     if (!next) return;
+    // A reader reads a clock box when asked, not at each tick.
+    const platform::QuietForReaders quiet{minutesBox_, secondsBox_};
     minutesBox_->setText(QString::fromStdString(rules::clockText(next->minutes)));
     secondsBox_->setText(QString::fromStdString(rules::clockText(next->seconds)));
 }
@@ -126,17 +145,51 @@ void MainWindow::placeBlankSpot() {
     const rules::TwipsSize size = rules::tileSizeTwips(board_.size(), twipsScale());
     blankSpot_->setGeometry(platform::pixelRect(place.x, place.y, size.width, size.height));
     const std::string cell = rules::spokenCell(blank.column, blank.row);
-    blankSpot_->setReaderText("blank", QString::fromStdString(cell));
+    // Named with its cell: a reader's review reads names alone.
+    blankSpot_->setReaderText(QString::fromStdString("blank, " + cell),
+                              QString::fromStdString(cell));
 }
 
 void MainWindow::tellMove(int k, int homeBefore) {
     placeBlankSpot();
     if (!platform::readersListening()) return;
+    if (assistant_.solving()) {
+        tellSolveProgress();
+        return;
+    }
+    platform::holdSpokenChanges(false);  // Solve has ended
     const rules::BoardCell cell = board_.cellOf(k);
     const std::string words =
         rules::spokenMove(tiles_[k].readerName().toStdString(), cell.column, cell.row, homeBefore,
                           board_.tilesHome(), board_.tileCount());
     platform::announceToReaders(QString::fromStdString(words));
+}
+
+void MainWindow::tellSolveProgress() {
+    // Solve moves about twice a second, a reader speaks a move's words in two or three: Solve
+    // says what is left now and then, and the congratulations follow its last move at once.
+    if (board_.isSolved()) {
+        platform::holdSpokenChanges(false);
+        return;
+    }
+    // The last few moves go untold: the congratulations come in a moment.
+    const int toGo = assistant_.movesToGo();
+    if (solveToldAt_.elapsed() < kSolveProgressGapMs || toGo <= kSolveMovesLeftUntold) return;
+    solveToldAt_.start();
+    platform::announceToReaders(QString::fromStdString(
+        rules::spokenSolveProgress(toGo, board_.tilesHome(), board_.tileCount())));
+}
+
+void MainWindow::tellBoard() {
+    if (!platform::readersListening() || tiles_.count() < board_.tileCount()) return;
+    std::vector<std::string> cells(size_t(board_.tileCount() + 1), "blank");
+    const int side = board_.side();
+    for (int k = 0; k < board_.tileCount(); ++k) {
+        const rules::BoardCell cell = board_.cellOf(k);
+        cells[size_t(cell.row * side + cell.column)] = tiles_[k].readerName().toStdString();
+    }
+    platform::announceToReaders(QString::fromStdString(rules::spokenBoard(cells, side)) + " " +
+                                readerDescription());
 }
 
 void MainWindow::tellAssistantNews(AssistantNews news, int index) {
@@ -152,10 +205,13 @@ void MainWindow::tellAssistantNews(AssistantNews news, int index) {
             break;
         }
         case AssistantNews::SolveStarted:
-            words = "Solving";
+            words = QString::fromStdString(rules::spokenSolveStart(assistant_.movesToGo()));
+            solveToldAt_.start();
+            platform::holdSpokenChanges(true);
             break;
         case AssistantNews::SolveStopped:
             words = "Solve stopped";
+            platform::holdSpokenChanges(false);
             break;
     }
     // What the menu's captions tell a sighted player, once a game.

@@ -13,6 +13,8 @@ namespace dialogs {
 void showSolutionNotice(DialogHost& host);
 // The congratulations bar; its Ok goes on to the qualification check and the best times.
 void showCongratulations(DialogHost& host);
+// The keys window: what each key of the game does (F1).
+void showKeys(DialogHost& host);
 // The New Bitmap dialog, opened with the face and size in play selected: the face and size
 // the player confirmed with Ok, or nothing when the dialog closed another way.
 std::optional<rules::BitmapChoice> showNewBitmapDialog(DialogHost& host,

@@ -11,6 +11,7 @@
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
 #include "platform/twips.h"
+#include "rules/spoken.h"
 
 namespace dialogs {
 
@@ -61,7 +62,13 @@ void NameEntry::load() {
     const rules::GameState& state = host_.state();
     place();
     bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
-    platform::nameForReaders(*intro_, intro_->text() + " " + bitmapLabel_->text());
+    // The time the player solved in, which the window does not show.
+    const std::string time = rules::spokenDuration(host_.minutesText(), host_.secondsText());
+    const QString intro = time.empty()
+                              ? QString("Your solving time is")
+                              : QString::fromStdString("Your solving time, " + time + ", is");
+    platform::nameForReaders(
+        *intro_, intro + " one of the five best for the bitmap: " + bitmapLabel_->text());
 }
 
 void NameEntry::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
 #include "platform/twips.h"
+#include "rules/spoken.h"
 
 namespace dialogs {
 
@@ -30,10 +31,14 @@ NoticeBar::NoticeBar(DialogHost& host)
     setPalette(grey);
 }
 
-void NoticeBar::addControls(QPushButton* ok, QLabel* message) {
+void NoticeBar::addControls(QPushButton* ok, QLabel* message, const QStringList& notes) {
     ok_ = ok;
     message_ = message;
     ok_->setFocusPolicy(Qt::StrongFocus);
+    // A reader hears the message as the Ok's label and the notes as its description: as the
+    // bar opens, and again when the player asks where the focus is.
+    message_->setBuddy(ok_);
+    if (!notes.isEmpty()) platform::describeForReaders(*ok_, notes.join(" "));
 }
 
 void NoticeBar::load() { place(); }
@@ -60,7 +65,8 @@ SolutionNotice::SolutionNotice(DialogHost& host) : NoticeBar(host) {
         "puzzle, click \"Ok\"",
         platform::msSansSerif(8.25, true), layout::kSolutionMessage, {.wordWrap = true});
     platform::makeIconImage(this, layout::kSolutionIcon);
-    addControls(ok, label);
+    // Heard with the message, as the bar opens: the key that starts the game.
+    addControls(ok, label, {"Press Space to start. F1 tells the keys."});
     connect(ok, &QPushButton::clicked, this, [this] { unload(); });
 }
 
@@ -70,13 +76,13 @@ CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
         platform::makeLabel(this, "Congratulations!!  You solved it!!",
                             platform::msSansSerif(9.75, true), layout::kCongratulationsMessage);
     platform::makeIconImage(this, layout::kCongratulationsIcon);
-    if (!host.mayEnterTopFive()) {
-        // Heard with the message, as the bar opens; nothing of it is drawn.
-        auto* spot = new platform::ReaderSpot(this);
-        spot->setReaderText("With Hint or Solve, this game does not enter the top five.", {});
-        placeTwips(*spot, layout::kCongratulationsReaderNote);
-    }
-    addControls(ok, label);
+    // Heard with the message, as the bar opens; nothing of it is drawn.
+    QStringList notes;
+    const std::string time = rules::spokenDuration(host.minutesText(), host.secondsText());
+    if (!time.empty()) notes << QString::fromStdString("In " + time + ".");
+    if (!host.mayEnterTopFive())
+        notes << "With Hint or Solve, this game does not enter the top five.";
+    addControls(ok, label, notes);
     connect(ok, &QPushButton::clicked, this, [this] {
         unload();
         if (host_.mayEnterTopFive()) runQualificationCheck(host_);

@@ -2,6 +2,8 @@
 // the start of every game and the congratulations bar after a solve.
 #pragma once
 
+#include <QStringList>
+
 #include "dialogs/dialogs.h"
 #include "platform/form.h"
 
@@ -22,7 +24,8 @@ protected:
     void load() override;
     void place() override;
     void showEvent(QShowEvent* event) override;
-    void addControls(QPushButton* ok, QLabel* message);
+    // The notes are what a reader hears after the message, and nothing of them is drawn.
+    void addControls(QPushButton* ok, QLabel* message, const QStringList& notes = {});
 
     DialogHost& host_;
 

@@ -20,10 +20,9 @@ inline constexpr platform::TwipsRect kSolutionOkButton{5100, 60, 855, 525};
 inline constexpr platform::TwipsRect kSolutionMessage{570, 90, 4455, 615};
 inline constexpr platform::TwipsPoint kSolutionIcon{60, 90};
 
-// The congratulations bar, after a solve; the note is heard by a reader and not drawn.
+// The congratulations bar, after a solve.
 inline constexpr platform::TwipsRect kCongratulationsOkButton{4590, 90, 1065, 525};
 inline constexpr platform::TwipsRect kCongratulationsMessage{930, 180, 3525, 315};
 inline constexpr platform::TwipsPoint kCongratulationsIcon{210, 90};
-inline constexpr platform::TwipsRect kCongratulationsReaderNote{930, 510, 3525, 15};
 
 }  // namespace dialogs::notice_bars_layout

@@ -95,7 +95,8 @@ void PictureBox::applyGeometry() {
     setGeometry(pixelRect(left_, top_, width_, height_));
     growDrawing();
     tellReaders(this, QAccessible::LocationChanged);
-    tellReaders(this, QAccessible::DescriptionChanged);
+    // The move's words name the new cell (the cell is the description).
+    tellReadersOfSpokenChange(this);
 }
 
 void PictureBox::growDrawing() {

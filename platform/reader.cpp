@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/picture_box.h"
@@ -22,10 +23,32 @@ namespace platform {
 namespace {
 
 constexpr const char* kReaderName = "tilewarpReaderName";
+constexpr const char* kReaderDescription = "tilewarpReaderDescription";
 constexpr const char* kHiddenFromReaders = "tilewarpHiddenFromReaders";
 
 ReaderListener changeListener = nullptr;
 AnnouncementListener announcementListener = nullptr;
+
+// Whether the Qt running the game is of this major and minor version ("6.4.2" is 6.4).
+bool runningQtIs(const char* runningQt, int major, int minor) {
+    int runningMajor = 0;
+    int runningMinor = 0;
+    return std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) == 2 &&
+           runningMajor == major && runningMinor == minor;
+}
+
+bool runningQtIsAtLeast(const char* runningQt, int major, int minor) {
+    int runningMajor = 0;
+    int runningMinor = 0;
+    if (std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) != 2) return false;
+    return runningMajor > major || (runningMajor == major && runningMinor >= minor);
+}
+
+// A way to a reader that does not apply to this Qt: said once, on the standard error.
+void sayOnce(bool& said, const char* what) {
+    if (std::exchange(said, true)) return;
+    std::fprintf(stderr, "tilewarp: %s (Qt %s)\n", what, qVersion());
+}
 
 // A widget whose text is read elsewhere: readers skip it.
 class HiddenAccessible : public QAccessibleWidget {
@@ -109,6 +132,8 @@ void applyKeptNames() {
     for (QWidget* widget : QApplication::allWidgets()) {
         const QVariant name = widget->property(kReaderName);
         if (name.isValid()) widget->setAccessibleName(name.toString());
+        const QVariant description = widget->property(kReaderDescription);
+        if (description.isValid()) widget->setAccessibleDescription(description.toString());
     }
 }
 
@@ -116,14 +141,57 @@ void applyKeptNames() {
 class ActivationWatch : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override {
-        if (active) applyKeptNames();
+        if (!active) return;
+        applyKeptNames();
+        static bool told = false;
+        if (!changeHandlerApplies(qVersion()))
+            sayOnce(told, "a focused clock box is read at each tick of the clock");
     }
 };
 
 }  // namespace
 
+namespace {
+
+std::vector<QObject*> quietObjects;
+
+bool isTextChange(QAccessible::Event type) {
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+           type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved ||
+           type == QAccessible::TextSelectionChanged;
+}
+
+// Every change Qt tells passes here while accessibility is on: the quiet ones stop, the rest
+// go on to Qt's bridge (or to the tests' listener).
+void passOnChange(QAccessibleEvent* change) {
+    if (!passesToReaders(*change)) return;
+    if (changeListener) {
+        changeListener(change);
+        return;
+    }
+    // Qt goes its own way to its bridge only when no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(change);
+    QAccessible::installUpdateHandler(passOnChange);
+}
+
+}  // namespace
+
+bool passesToReaders(const QAccessibleEvent& change) {
+    return !isTextChange(change.type()) || std::find(quietObjects.begin(), quietObjects.end(),
+                                                     change.object()) == quietObjects.end();
+}
+
+QuietForReaders::QuietForReaders(std::initializer_list<QObject*> objects) {
+    quietObjects.insert(quietObjects.end(), objects.begin(), objects.end());
+}
+
+QuietForReaders::~QuietForReaders() { quietObjects.clear(); }
+
 void installReaderSupport() {
     static const bool installed = [] {
+        // An internal of Qt's (installUpdateHandler), on the Qts it was written for.
+        if (changeHandlerApplies(qVersion())) QAccessible::installUpdateHandler(passOnChange);
         QAccessible::installFactory(gameInterface);
         static ActivationWatch watch;
         QAccessible::installActivationObserver(&watch);
@@ -135,6 +203,11 @@ void installReaderSupport() {
 void nameForReaders(QWidget& widget, const QString& name) {
     widget.setProperty(kReaderName, name);
     if (QAccessible::isActive()) widget.setAccessibleName(name);
+}
+
+void describeForReaders(QWidget& widget, const QString& description) {
+    widget.setProperty(kReaderDescription, description);
+    if (QAccessible::isActive()) widget.setAccessibleDescription(description);
 }
 
 void tellReaders(QObject* object, QAccessible::Event change) {
@@ -160,31 +233,6 @@ void hideFromReaders(QWidget& widget) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-namespace {
-
-// Whether the Qt running the game is of this major and minor version ("6.4.2" is 6.4).
-bool runningQtIs(const char* runningQt, int major, int minor) {
-    int runningMajor = 0;
-    int runningMinor = 0;
-    return std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) == 2 &&
-           runningMajor == major && runningMinor == minor;
-}
-
-bool runningQtIsAtLeast(const char* runningQt, int major, int minor) {
-    int runningMajor = 0;
-    int runningMinor = 0;
-    if (std::sscanf(runningQt, "%d.%d", &runningMajor, &runningMinor) != 2) return false;
-    return runningMajor > major || (runningMajor == major && runningMinor >= minor);
-}
-
-// A way to a reader that does not apply to this Qt: said once, on the standard error.
-void sayOnce(bool& said, const char* what) {
-    if (std::exchange(said, true)) return;
-    std::fprintf(stderr, "tilewarp: %s (Qt %s)\n", what, qVersion());
-}
-
-}  // namespace
-
 AnnouncementRoute announcementRoute(bool builtWithAnnouncementEvent, const char* runningQt) {
     if (builtWithAnnouncementEvent) return AnnouncementRoute::AnnouncementEvent;
     // The description change is made for Qt 6.4's bridge: its bus name and object paths.
@@ -197,6 +245,10 @@ LateReaderRoute lateReaderRoute(const char* runningQt) {
     // The watch is made for Qt 6.4's private connection object.
     if (runningQtIs(runningQt, 6, 4)) return LateReaderRoute::GameWatches;
     return LateReaderRoute::Nobody;
+}
+
+bool changeHandlerApplies(const char* runningQt) {
+    return runningQtIs(runningQt, 6, 4) || runningQtIs(runningQt, 6, 8);
 }
 
 namespace {
@@ -239,13 +291,33 @@ void announceToReaders(const QString& words) {
     pendingWords += (pendingWords.isEmpty() ? "" : ". ") + words;
 }
 
+namespace {
+bool spokenChangesHeld = false;
+QPointer<QWidget> heldFocus;
+}  // namespace
+
 void tellReadersOfSpokenChange(QObject* object) {
     if constexpr (kBuiltWithAnnouncementEvent) {
-        const QWidget* focus = QApplication::focusWidget();
-        auto* window = qobject_cast<QWidget*>(object);
-        if (window && focus && window != focus && window->isAncestorOf(focus)) return;
+        QWidget* focus = QApplication::focusWidget();
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && focus && widget != focus && widget->isAncestorOf(focus)) return;
+        if (widget && widget == focus && spokenChangesHeld) {
+            heldFocus = focus;
+            return;
+        }
     }
     tellReaders(object, QAccessible::DescriptionChanged);
+}
+
+void holdSpokenChanges(bool hold) {
+    spokenChangesHeld = hold;
+    if (hold || !heldFocus) return;
+    // After the words told meanwhile ("Solve stopped"), which go out once the game is idle.
+    QTimer::singleShot(0, qApp, [] {
+        if (heldFocus && !spokenChangesHeld)
+            tellReaders(heldFocus.data(), QAccessible::DescriptionChanged);
+        heldFocus.clear();
+    });
 }
 
 void describeWindowToReaders(QWidget& window) {

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 class QObject;
 class QWidget;
@@ -19,8 +20,25 @@ void installReaderSupport();
 // turns accessibility on, as naming a widget loads Qt's accessibility at once.
 void nameForReaders(QWidget& widget, const QString& name);
 
+// The description a reader gives the widget, kept as its name is (above).
+void describeForReaders(QWidget& widget, const QString& description);
+
 // Tells a listening reader that something of the object changed; nothing when none listens.
 void tellReaders(QObject* object, QAccessible::Event change);
+
+// While alive, the text changes the game makes in these widgets are not told to readers: a
+// clock box is read when the player asks for it, not each time the clock ticks (Orca speaks
+// every change of the focused box). What the player types is told as ever.
+class QuietForReaders {
+public:
+    explicit QuietForReaders(std::initializer_list<QObject*> objects);
+    ~QuietForReaders();
+    QuietForReaders(const QuietForReaders&) = delete;
+    QuietForReaders& operator=(const QuietForReaders&) = delete;
+};
+
+// Whether a change that Qt tells reaches them: not the text change of a quiet widget.
+bool passesToReaders(const QAccessibleEvent& change);
 
 // Hides a widget from readers (its text is read elsewhere, with more words).
 void hideFromReaders(QWidget& widget);
@@ -42,6 +60,11 @@ void announceToReaders(const QString& words);
 // description is read when asked.
 void tellReadersOfSpokenChange(QObject* object);
 
+// While held (Solve plays and tells its progress in words of its own), the focus's own
+// description change is left untold with Qt 6.8 as well: Orca 48 would speak each one. The
+// focus is told once the hold ends, so that it reads right when asked.
+void holdSpokenChanges(bool hold);
+
 // Has a listening reader hear the window's description anew, as the window comes back to the
 // player (the board after the notice). Orca 43 reads a window's description as it comes
 // back: with Qt 6.4 the change is told, so that the new one is read. Orca 48 reads a window's
@@ -61,6 +84,9 @@ AnnouncementRoute announcementRoute(bool builtWithAnnouncementEvent, const char*
 // watch (written for Qt 6.4's bridge), or nobody (a Qt between, which says so in one line).
 enum class LateReaderRoute { QtWatches, GameWatches, Nobody };
 LateReaderRoute lateReaderRoute(const char* runningQt);
+// Whether the game's own handler of Qt's accessibility changes (QuietForReaders) runs: it
+// leans on how updateAccessibility passes changes on, read in Qt 6.4 and 6.8.
+bool changeHandlerApplies(const char* runningQt);
 
 // A place on a window that only a reader finds: not drawn, not clicked, not in the tab order.
 // It reads as text with its name and description.
@@ -78,8 +104,8 @@ private:
 };
 
 // Sends every change to `listener` in place of Qt's accessibility, whether or not a reader is
-// on (a platform without one, as the offscreen one of the tests, drops them all); nullptr
-// gives them back to Qt.
+// on (a platform without one, as the offscreen one of the tests, drops them all), and so do
+// the changes Qt's widgets tell while accessibility is on; nullptr gives them back to Qt.
 using ReaderListener = void (*)(QAccessibleEvent* change);
 void listenToReaderChanges(ReaderListener listener);
 // Sends every announcement to `listener` in place of the reader; nullptr gives them back.

@@ -57,9 +57,53 @@ std::string spokenPlace(int place, const TableRow& row) {
     const std::string time = spokenTime(row.time);
     // A cleared place keeps a blank as its name.
     const bool noName = row.name.find_first_not_of(' ') == std::string::npos;
-    if (noName && time.empty()) return ordinal + ", empty, no time";
+    if (noName && time.empty()) return ordinal + ", empty, no time.";
     return ordinal + ", " + (noName ? std::string("no name") : row.name) + ", " +
-           (time.empty() ? std::string("no time") : time);
+           (time.empty() ? std::string("no time") : time) + ".";
+}
+
+std::string spokenDuration(const std::string& minutes, const std::string& seconds) {
+    return spokenTime(minutes + " " + seconds);
+}
+
+std::string spokenNoTileFor(SlideKey key) {
+    switch (key) {
+        case SlideKey::Left:
+            return "No tile right of the blank";
+        case SlideKey::Right:
+            return "No tile left of the blank";
+        case SlideKey::Up:
+            return "No tile below the blank";
+        case SlideKey::Down:
+            return "No tile above the blank";
+    }
+    return {};
+}
+
+std::string spokenNotBeside(const std::string& tile) { return tile + " is not beside the blank"; }
+
+std::string spokenBoard(const std::vector<std::string>& cells, int side) {
+    std::string rows;
+    std::string blank;
+    for (int row = 0; row < side; ++row) {
+        rows += " Row " + std::to_string(row + 1) + ":";
+        for (int column = 0; column < side; ++column) {
+            const std::string& name = cells[size_t(row * side + column)];
+            if (name == "blank") blank = spokenCell(column, row);
+            rows += (column ? ", " : " ") + name;
+        }
+        rows += ".";
+    }
+    return "Blank at " + blank + "." + rows;
+}
+
+std::string spokenSolveStart(int moves) {
+    return moves > 0 ? "Solving, " + counted(moves, "move") : "Solving";
+}
+
+std::string spokenSolveProgress(int movesToGo, int home, int tileCount) {
+    return counted(movesToGo, "move") + " to go, " + std::to_string(home) + " of " +
+           std::to_string(tileCount) + " tiles home";
 }
 
 }  // namespace rules

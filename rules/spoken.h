@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "rules/best_times.h"
+#include "rules/moves.h"
 
 namespace rules {
 
@@ -18,8 +20,26 @@ std::string spokenMove(const std::string& tile, int column, int row, int homeBef
 // blank beside it at (blankColumn, blankRow).
 std::string spokenHint(const std::string& tile, int column, int row, int blankColumn, int blankRow);
 
-// One place of the top-five table as one line: "1st, Ann, 23 seconds", "2nd, empty, no time".
-// The time is the row's caption ("0   23", or a blank for an empty place).
+// One place of the top-five table as one sentence: "1st, Ann, 23 seconds.", "2nd, empty, no
+// time.". The time is the row's caption ("0   23", or a blank for an empty place).
 std::string spokenPlace(int place, const TableRow& row);
+
+// A solving time from the clock boxes' texts: "1 minute, 2 seconds", "23 seconds"; empty when
+// they hold no time.
+std::string spokenDuration(const std::string& minutes, const std::string& seconds);
+
+// An arrow key with no tile on its side of the blank: "No tile right of the blank".
+std::string spokenNoTileFor(SlideKey key);
+// A tile that does not stand beside the blank: "7 is not beside the blank".
+std::string spokenNotBeside(const std::string& tile);
+
+// The board row by row, from the names of its cells in reading order (the blank's name is
+// "blank"): "Blank at row 4, column 4. Row 1: 1, 2, 3, 4. ... Row 4: 13, 14, 15, blank."
+std::string spokenBoard(const std::vector<std::string>& cells, int side);
+
+// Solve's progress: "Solving, 38 moves" as it starts (its length unknown: "Solving"), then
+// "30 moves to go, 4 of 15 tiles home".
+std::string spokenSolveStart(int moves);
+std::string spokenSolveProgress(int movesToGo, int home, int tileCount);
 
 }  // namespace rules

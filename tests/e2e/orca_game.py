@@ -274,15 +274,21 @@ MOVE = r"\d+ to row \d, column \d"
 # What Orca says of a button's role: "push button" (Orca 43 with libatspi 2.46), "button"
 # (Orca 48 with libatspi 2.56).
 BUTTON = r"(?:push )?button"
+# A bar's Ok after the message that labels it: Orca 48 says its name, Orca 43 its label alone.
+LABELLED_OK = rf"(?:Ok )?{BUTTON}"
+# The solving time, as a reader hears it at the win.
+SOLVING_TIME = r"In (\d+ minutes?|\d+ seconds?|\d+ minutes?, \d+ seconds?)\."
 KEYBOARD_GAME = [
     Expect("the game opens",
-           [r"dialog This is what the puzzle solution looks like\.[\s|]+To scramble the blocks and "
-            r"start the puzzle, click \"Ok\"", rf"Ok {BUTTON}"]),
+           [r"dialog\.?[\s|]+This is what the puzzle solution looks like\.[\s|]+To scramble the "
+            r"blocks and start the puzzle, click \"Ok\"[\s|]+" + LABELLED_OK +
+            r"\.[\s|]+Press Space to start\.[\s|]+F1 tells the keys\."]),
     Expect("Space on the notice's Ok", [r"Tilewarp for Windows95"]),
     Expect("H", [r"Hint: slide \d+ (left|right|up|down)", r"not enter the top five"]),
+    # Solve's moves come faster than speech: it tells its length, not each move.
     Expect("S, until the congratulations",
-           [r"Solv", MOVE, r"15 of 15 tiles home", r"Congratulations!!\s+You solved it!!",
-            r"not enter the top five"]),
+           [r"Solving, \d+ moves", r"Congratulations!!\s+You solved it!!",
+            SOLVING_TIME, r"not enter the top five"], [MOVE]),
     Expect("Space on the notice's Ok", [r"tiles home"]),
     Expect("Space on the congratulations' Ok",
            [r"One of the Best", r"one of the five best for the bitmap: Numbers",

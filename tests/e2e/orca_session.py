@@ -13,6 +13,7 @@
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -34,6 +35,14 @@ GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {transcript}"
 AddVoice "en" "MALE1" "transcript"
 GenericLanguage "en" "english" "utf-8"
 """
+# Speech that takes its time: each utterance lasts as long as espeak-ng would speak it
+# (tests/e2e/timed_speech.py), and a timing log tells when each began and ended.
+TIMED_MODULE_CONF = """\
+GenericExecuteSynth "printf '%s' \\'$DATA\\' | {python} {speaker} {transcript} {timing}"
+AddVoice "en" "MALE1" "transcript"
+GenericLanguage "en" "english" "utf-8"
+"""
+TIMED_SPEAKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "timed_speech.py")
 
 ORCA_TOOLS = ("orca", "speech-dispatcher")
 
@@ -114,8 +123,10 @@ class Transcript:
 class OrcaSession:
     """Orca with speech-dispatcher, on the given session bus and X display."""
 
-    def __init__(self, work, env):
+    def __init__(self, work, env, timed=False):
         self.work = work
+        self.timed = timed
+        self.timing_log = os.path.join(work, "speech-timing.txt")
         self.home = os.path.join(work, "orca-home")
         # Sockets live here, and a socket's path has at most 107 bytes: a short folder of
         # its own rather than one inside a deep build folder.
@@ -131,7 +142,12 @@ class OrcaSession:
         with open(os.path.join(config, "speechd.conf"), "w") as conf:
             conf.write(SPEECHD_CONF)
         with open(os.path.join(config, "modules", "transcript.conf"), "w") as conf:
-            conf.write(MODULE_CONF.format(transcript=self.transcript.path))
+            if self.timed:
+                conf.write(TIMED_MODULE_CONF.format(
+                    python=sys.executable, speaker=TIMED_SPEAKER,
+                    transcript=self.transcript.path, timing=self.timing_log))
+            else:
+                conf.write(MODULE_CONF.format(transcript=self.transcript.path))
         with open(os.path.join(self.home, ".libao"), "w") as conf:
             conf.write("default_driver=null\n")
 

@@ -24,22 +24,50 @@ TEST(Spoken, AHintSaysWhichWayTheTileSlidesIntoTheBlank) {
                   std::string("Hint: slide K ") + c.way + ", from row 3, column 3");
 }
 
-TEST(Spoken, APlaceIsOneLineWithItsTimeInWords) {
+TEST(Spoken, APlaceIsOneSentenceWithItsTimeInWords) {
     struct Case {
         int place;
         rules::TableRow row;
         const char* line;
     };
     for (const Case& c : {
-             Case{1, {"Ann", "0   23"}, "1st, Ann, 23 seconds"},
-             Case{2, {"Bo", "1   1"}, "2nd, Bo, 1 minute, 1 second"},
-             Case{3, {"Cy", "2   0"}, "3rd, Cy, 2 minutes"},
-             Case{4, {" ", " "}, "4th, empty, no time"},
-             Case{5, {"", ""}, "5th, empty, no time"},
-             Case{5, {"", "0   9"}, "5th, no name, 9 seconds"},
-             Case{4, {"Di", " "}, "4th, Di, no time"},
+             Case{1, {"Ann", "0   23"}, "1st, Ann, 23 seconds."},
+             Case{2, {"Bo", "1   1"}, "2nd, Bo, 1 minute, 1 second."},
+             Case{3, {"Cy", "2   0"}, "3rd, Cy, 2 minutes."},
+             Case{4, {" ", " "}, "4th, empty, no time."},
+             Case{5, {"", ""}, "5th, empty, no time."},
+             Case{5, {"", "0   9"}, "5th, no name, 9 seconds."},
+             Case{4, {"Di", " "}, "4th, Di, no time."},
          })
         EXPECT_EQ(rules::spokenPlace(c.place, c.row), c.line) << c.line;
+}
+
+TEST(Spoken, ASolvingTimeReadsFromTheClockBoxes) {
+    EXPECT_EQ(rules::spokenDuration("1", "2"), "1 minute, 2 seconds");
+    EXPECT_EQ(rules::spokenDuration("0", "1"), "1 second");
+    EXPECT_EQ(rules::spokenDuration("12", "0"), "12 minutes");
+    EXPECT_EQ(rules::spokenDuration("x", "3"), "") << "a box edited into no number";
+}
+
+TEST(Spoken, AKeyThatMovesNothingSaysWhy) {
+    EXPECT_EQ(rules::spokenNoTileFor(rules::SlideKey::Left), "No tile right of the blank");
+    EXPECT_EQ(rules::spokenNoTileFor(rules::SlideKey::Right), "No tile left of the blank");
+    EXPECT_EQ(rules::spokenNoTileFor(rules::SlideKey::Up), "No tile below the blank");
+    EXPECT_EQ(rules::spokenNoTileFor(rules::SlideKey::Down), "No tile above the blank");
+    EXPECT_EQ(rules::spokenNotBeside("G"), "G is not beside the blank");
+}
+
+TEST(Spoken, TheBoardReadsRowByRowAfterTheBlanksCell) {
+    const std::vector<std::string> cells{"1", "2", "blank", "3"};
+    EXPECT_EQ(rules::spokenBoard(cells, 2),
+              "Blank at row 2, column 1. Row 1: 1, 2. Row 2: blank, 3.");
+}
+
+TEST(Spoken, SolveTellsItsLengthThenWhatIsLeft) {
+    EXPECT_EQ(rules::spokenSolveStart(38), "Solving, 38 moves");
+    EXPECT_EQ(rules::spokenSolveStart(1), "Solving, 1 move");
+    EXPECT_EQ(rules::spokenSolveStart(0), "Solving") << "the search still runs";
+    EXPECT_EQ(rules::spokenSolveProgress(30, 4, 15), "30 moves to go, 4 of 15 tiles home");
 }
 
 }  // namespace

@@ -3,17 +3,20 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <optional>
 
+#include "dialogs/keys_window.h"
 #include "dialogs/name_entry.h"
 #include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
 #include "dialogs/top_five.h"
 #include "support/game_fixture.h"
+#include "support/screenshots.h"
 #include "support/solver.h"
 
 using testing_support::clickWidget;
@@ -243,6 +246,57 @@ TEST(ArrowKeys, AKeyMoveInsideAClicksPendingEventsIsTheMoveWhoseCheckCounts) {
               1);
     EXPECT_EQ(std::count(game.sound.played.begin(), game.sound.played.end(), "tada.wav"), 1);
     EXPECT_TRUE(game.driver.allActionsUsed());
+}
+
+// F1 opens the keys window over the main window, wherever the focus is on it; its lines fit
+// their places, and its Ok (or a close request) closes it, the board as it was.
+TEST(Keys, F1ShowsEveryKeyInAWindowOfItsOwn) {
+    for (const bool fromClockBox : {false, true}) {
+        GameFixture game;
+        startActive(game, 0);
+        if (fromClockBox) game.form->secondsBox().setFocus();
+        const std::vector<int> before = game.form->arrangement();
+        bool shown = false;
+        game.driver.onShow<dialogs::KeysWindow>([&](dialogs::KeysWindow& keys) {
+            shown = true;
+            EXPECT_EQ(keys.windowTitle(), "Keys");
+            EXPECT_EQ(keys.leftTwips(), game.form->leftTwips());
+            EXPECT_EQ(keys.outerWidthTwips(), game.form->outerWidthTwips());
+            QStringList read;
+            for (QLabel* line : keys.findChildren<QLabel*>()) {
+                if (line->text().isEmpty()) continue;  // the icon
+                read << line->text();
+                const QRect needs = line->fontMetrics().boundingRect(
+                    QRect(0, 0, line->width(), 10000), Qt::TextWordWrap, line->text());
+                EXPECT_LE(needs.height(), line->height()) << line->text().toStdString();
+                EXPECT_LE(line->geometry().bottom(), keys.okButton().geometry().top())
+                    << line->text().toStdString();
+            }
+            EXPECT_EQ(read, dialogs::KeysWindow::lines());
+            if (!fromClockBox)
+                testing_support::saveScreenshot(
+                    testing_support::grabWindows({game.form.get(), &keys}), "keys-window");
+            clickWidget(keys.okButton());
+        });
+        pressKey(game, Qt::Key_F1);
+        EXPECT_TRUE(shown) << (fromClockBox ? "from a clock box" : "from a tile");
+        EXPECT_EQ(game.form->arrangement(), before);
+    }
+}
+
+TEST(Keys, EscapeStopsSolveAndOtherwiseDoesNothing) {
+    GameFixture game;
+    startActive(game, 0);
+    const std::vector<int> before = game.form->arrangement();
+    pressKey(game, Qt::Key_Escape);
+    EXPECT_EQ(game.form->arrangement(), before);
+    game.form->solveAction().trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.sound.played.size() >= 2; }, 20000));
+    pressKey(game, Qt::Key_Escape);
+    EXPECT_FALSE(game.form->assistant().solving());
+    const size_t moves = game.sound.played.size();
+    QTest::qWait(3 * board::Assistant::kSolveStepMs);
+    EXPECT_EQ(game.sound.played.size(), moves) << "no move after Escape";
 }
 
 }  // namespace

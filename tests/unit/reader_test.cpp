@@ -17,6 +17,7 @@
 #include "dialogs/notice_bars.h"
 #include "dialogs/top_five.h"
 #include "platform/reader.h"
+#include "rules/spoken.h"
 #include "support/game_fixture.h"
 #include "support/solver.h"
 
@@ -177,7 +178,7 @@ QAccessibleInterface* blankSpot(GameFixture& game) {
     QAccessibleInterface* main = QAccessible::queryAccessibleInterface(game.form.get());
     for (int i = 0; i < main->childCount(); ++i) {
         QAccessibleInterface* child = main->child(i);
-        if (child && child->text(QAccessible::Name) == "blank") return child;
+        if (child && child->text(QAccessible::Name).startsWith("blank")) return child;
     }
     return nullptr;
 }
@@ -215,6 +216,7 @@ TEST_F(ReaderListening, EveryMoveIsToldWithTheTileItsCellAndTheTilesHome) {
     EXPECT_TRUE(announced[0].startsWith(readName(&game.form->tile(above)) + " to row 4, column 4"))
         << announced[0].toStdString();
     EXPECT_EQ(blank->text(QAccessible::Description), cellText(3, 2));
+    EXPECT_EQ(blank->text(QAccessible::Name), "blank, " + cellText(3, 2)) << "as review reads it";
 
     const int left = game.tileAt(2, 2);
     QTest::keyClick(game.form.get(), Qt::Key_Right);
@@ -230,11 +232,60 @@ TEST_F(ReaderListening, EveryMoveIsToldWithTheTileItsCellAndTheTilesHome) {
     QTest::keyClick(&game.form->tile(beside), Qt::Key_Return);
     EXPECT_EQ(game.tileAt(2, 3), beside) << "Enter slides the focused tile";
     EXPECT_EQ(announced.size(), 4u);
+    EXPECT_EQ(blank->text(QAccessible::Description), cellText(3, 3));
+}
+
+// A key that moves nothing says why, to a reader alone: the arrow with no tile on its side,
+// Enter or a press on a tile away from the blank.
+TEST_F(ReaderListening, AKeyThatMovesNothingSaysWhy) {
+    GameFixture game;
+    game.start(0);
+    announced.clear();
+    const std::vector<rules::BoardCell> before{game.form->board().blankCell()};
+    QTest::keyClick(game.form.get(), Qt::Key_Left);  // the blank stands at the right edge
+    QTest::keyClick(game.form.get(), Qt::Key_Up);    // and at the bottom
     const int corner = game.tileAt(0, 0);
     game.form->tile(corner).setFocus();
     QTest::keyClick(&game.form->tile(corner), Qt::Key_Enter);
-    EXPECT_EQ(announced.size(), 4u) << "a tile away from the blank does not move";
-    EXPECT_EQ(blank->text(QAccessible::Description), cellText(3, 3));
+    QAccessible::queryAccessibleInterface(&game.form->tile(corner))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    const QString name = readName(&game.form->tile(corner));
+    EXPECT_EQ(announced,
+              (std::vector<QString>{"No tile right of the blank", "No tile below the blank",
+                                    name + " is not beside the blank",
+                                    name + " is not beside the blank"}));
+    EXPECT_EQ(game.form->board().blankCell(), before[0]) << "nothing moved";
+
+    // Without a reader the game stays silent, as it always was.
+    platform::listenToAnnouncements(nullptr);
+    QAccessible::setActive(false);
+    platform::listenToReaderChanges(nullptr);
+    QTest::keyClick(game.form.get(), Qt::Key_Left);
+    EXPECT_EQ(announced.size(), 4u);
+}
+
+// B reads the blank's cell and the board row by row, whenever it is asked.
+TEST_F(ReaderListening, TheBoardIsReadRowByRowWhenAsked) {
+    GameFixture game;
+    game.start(0);
+    game.click(game.tileAt(3, 2));
+    announced.clear();
+    game.form->activateWindow();  // the key is the window's shortcut
+    ASSERT_TRUE(QTest::qWaitForWindowActive(game.form.get()));
+    QTest::keyClick(game.form.get(), Qt::Key_B);
+    ASSERT_EQ(announced.size(), 1u);
+    QString row3;
+    for (int column = 0; column < 4; ++column) {
+        const int k = game.tileAt(column, 2);
+        row3 += (column ? ", " : "") + (k < 0 ? QString("blank") : readName(&game.form->tile(k)));
+    }
+    EXPECT_TRUE(announced[0].startsWith("Blank at row 3, column 4. Row 1: "))
+        << announced[0].toStdString();
+    EXPECT_TRUE(announced[0].contains(" Row 3: " + row3 + ". Row 4: "))
+        << announced[0].toStdString();
+    EXPECT_TRUE(announced[0].endsWith(" " + readDescription(game.form.get())));
 }
 
 TEST_F(ReaderListening, HintAndSolveAreToldAndSoIsTheTopFiveTheyCost) {
@@ -246,22 +297,28 @@ TEST_F(ReaderListening, HintAndSolveAreToldAndSoIsTheTopFiveTheyCost) {
     EXPECT_TRUE(announced[0].startsWith("Hint: slide ")) << announced[0].toStdString();
     EXPECT_TRUE(announced[0].endsWith(". This game will not enter the top five"));
     game.form->solveAction().trigger();
-    EXPECT_EQ(announced.back(), "Solving") << "the cost is told once a game";
-    ASSERT_TRUE(QTest::qWaitFor([] { return announced.size() > 3; }, 20000));
-    QTest::keyClick(game.form.get(), Qt::Key_Left);
-    const auto stopped = std::find(announced.begin(), announced.end(), "Solve stopped");
-    EXPECT_NE(stopped, announced.end()) << "a key of the player's stops Solve, and it is told";
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_TRUE(announced[1].startsWith("Solving, ")) << announced[1].toStdString();
+    EXPECT_TRUE(announced[1].endsWith(" moves")) << "the hint's plan gives its length; the cost "
+                                                    "is told once a game";
+    // Solve moves faster than a reader speaks: its moves are not told one by one.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.sound.played.size() >= 3; }, 20000));
+    EXPECT_EQ(announced.size(), 2u);
+    // Escape stops it, as an arrow key does, and a reader hears so.
+    QTest::keyClick(game.form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(game.form->assistant().solving());
+    EXPECT_EQ(announced.back(), "Solve stopped");
 
     // The congratulations of a helped game say that it stays out of the top five.
-    QStringList barSays;
+    QString okSays;
     game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
-        for (QWidget* child : bar.findChildren<QWidget*>())
-            barSays << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+        QAccessible::setActive(true);  // as a reader would: the kept words are given
+        okSays = readDescription(&bar.okButton());
         clickWidget(bar.okButton());
     });
     game.solve();
-    EXPECT_TRUE(barSays.contains("With Hint or Solve, this game does not enter the top five."))
-        << barSays.join(" | ").toStdString();
+    EXPECT_TRUE(okSays.endsWith(" With Hint or Solve, this game does not enter the top five."))
+        << okSays.toStdString();
 }
 
 TEST_F(ReaderListening, TheNameEntryAndTopFiveReadTheFaceThePromptAndOnePlaceALine) {
@@ -269,8 +326,21 @@ TEST_F(ReaderListening, TheNameEntryAndTopFiveReadTheFaceThePromptAndOnePlaceALi
     game.start(0);
     QString introRead, boxLabel, rowRead, emptyRead, clearedRead;
     bool columnsHidden = true;
+    QString barTime, introWanted;
     game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
-        EXPECT_EQ(bar.findChildren<platform::ReaderSpot*>().size(), 0u) << "an unhelped game";
+        const QString time =
+            QString::fromStdString(rules::spokenDuration(game.minutes(), game.seconds()));
+        // The message labels the Ok, the time describes it (an unhelped game: no more).
+        QAccessible::setActive(true);
+        barTime = readDescription(&bar.okButton());
+        EXPECT_EQ(barTime, "In " + time + ".");
+        QString label;
+        for (const auto& [labelling, relation] :
+             QAccessible::queryAccessibleInterface(&bar.okButton())->relations(QAccessible::Label))
+            label = labelling->text(QAccessible::Name);
+        EXPECT_EQ(label, "Congratulations!!  You solved it!!");
+        introWanted =
+            "Your solving time, " + time + ", is one of the five best for the bitmap: Numbers";
         clickWidget(bar.okButton());
     });
     game.driver.onShow<dialogs::NameEntry>([&](dialogs::NameEntry& entry) {
@@ -301,11 +371,11 @@ TEST_F(ReaderListening, TheNameEntryAndTopFiveReadTheFaceThePromptAndOnePlaceALi
     });
     game.solve();
     EXPECT_EQ(boxLabel, "Please enter your name:");
-    EXPECT_EQ(introRead, "Your solving time is one of the five best for the bitmap: Numbers");
+    EXPECT_EQ(introRead, introWanted);
     EXPECT_TRUE(rowRead.startsWith("1st, Ann, ")) << rowRead.toStdString();
-    EXPECT_EQ(emptyRead, "5th, empty, no time");
+    EXPECT_EQ(emptyRead, "5th, empty, no time.");
     EXPECT_TRUE(columnsHidden) << "the times, ordinals and face are read with the rows";
-    EXPECT_EQ(clearedRead, "1st, empty, no time");
+    EXPECT_EQ(clearedRead, "1st, empty, no time.");
     EXPECT_TRUE(wasAnnounced("The table is empty: every place is free"));
 }
 
@@ -376,6 +446,25 @@ TEST_F(ReaderListening, EveryWindowReadsItsTitleLabelsAndButtonsAsShown) {
                                                 "One of the Best", "Top Five Puzzlemasters"}));
 }
 
+// A focused clock box is read when asked: the text changes made while it is quiet (the
+// clock's ticks) are not told, those of any other time or object are.
+TEST(Reader, TextChangesOfAQuietBoxAreNotTold) {
+    GameFixture game;
+    game.start(0);
+    QLineEdit& seconds = game.form->secondsBox();
+    QLineEdit& minutes = game.form->minutesBox();
+    const QAccessibleTextInsertEvent typedInSeconds(&seconds, 0, "7");
+    const QAccessibleTextInsertEvent typedInMinutes(&minutes, 0, "7");
+    const QAccessibleEvent focused(&seconds, QAccessible::Focus);
+    {
+        const platform::QuietForReaders quiet{&seconds};
+        EXPECT_FALSE(platform::passesToReaders(typedInSeconds));
+        EXPECT_TRUE(platform::passesToReaders(typedInMinutes));
+        EXPECT_TRUE(platform::passesToReaders(focused)) << "its focus is told";
+    }
+    EXPECT_TRUE(platform::passesToReaders(typedInSeconds)) << "quiet no longer";
+}
+
 // The ways to a reader that lean on how a Qt is made inside apply to that Qt alone.
 TEST(ReaderRoutes, EachQtIsReachedTheWayWrittenForIt) {
     using platform::AnnouncementRoute;
@@ -404,6 +493,10 @@ TEST(ReaderRoutes, EachQtIsReachedTheWayWrittenForIt) {
             << c.running << (c.builtWithEvent ? ", built with the event" : "");
         EXPECT_EQ(platform::lateReaderRoute(c.running), c.lateReader) << c.running;
     }
+    for (const char* written : {"6.4.2", "6.8.2", "6.8.0"})
+        EXPECT_TRUE(platform::changeHandlerApplies(written)) << written;
+    for (const char* other : {"6.6.1", "6.9.0", "6.40.1", "5.15.2", ""})
+        EXPECT_FALSE(platform::changeHandlerApplies(other)) << other;
 }
 
 // A move's words name the tile's cell and the tiles home; the windows around the focus are
