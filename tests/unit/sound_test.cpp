@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -29,66 +28,23 @@
 
 #include "platform/sdl_sound.h"
 #include "rules/sound.h"
+#include "support/wav_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Samples = std::vector<int16_t>;
+using testing_support::contains;
+using testing_support::readRawSamples;
+using testing_support::Samples;
 
 constexpr int kRate = 22050;
 constexpr int kBufferFrames = 512;
 
-void putLittleEndian(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
 void writeMonoWav(const fs::path& path, const Samples& samples) {
-    std::ofstream out(path, std::ios::binary);
-    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    putLittleEndian(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    putLittleEndian(out, 16, 4);
-    putLittleEndian(out, 1, 2);  // PCM
-    putLittleEndian(out, 1, 2);  // mono
-    putLittleEndian(out, kRate, 4);
-    putLittleEndian(out, kRate * 2, 4);
-    putLittleEndian(out, 2, 2);
-    putLittleEndian(out, 16, 2);
-    out.write("data", 4);
-    putLittleEndian(out, dataBytes, 4);
-    for (const int16_t sample : samples) {
-        putLittleEndian(out, static_cast<uint16_t>(sample), 2);
-    }
+    testing_support::writeMonoWav(path, samples, kRate);
 }
 
-Samples tone(double hertz, double seconds) {
-    Samples samples(static_cast<size_t>(seconds * kRate));
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const double phase = 2.0 * M_PI * hertz * static_cast<double>(i) / kRate;
-        samples[i] = static_cast<int16_t>(std::lround(9000.0 * std::sin(phase)));
-    }
-    return samples;
-}
-
-std::vector<char> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Samples readRawSamples(const fs::path& path) {
-    const std::vector<char> bytes = readBytes(path);
-    Samples samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return samples;
-}
-
-bool contains(const Samples& haystack, const Samples& needle) {
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) !=
-           haystack.end();
-}
+Samples tone(double hertz, double seconds) { return testing_support::tone(hertz, seconds, kRate); }
 
 // Every test plays into a disk file of its own in a scratch folder of its own. The driver
 // is read when a service starts the audio system, the file name each time a device opens.
@@ -482,53 +438,13 @@ struct ShippedSound {
 
 void PrintTo(const ShippedSound& sound, std::ostream* out) { *out << sound.name; }
 
-struct WavFile {
-    uint16_t format = 0;
-    uint16_t channels = 0;
-    uint32_t rate = 0;
-    uint16_t bits = 0;
-    Samples samples;
-};
-
-uint32_t littleEndian(const std::vector<char>& bytes, size_t at, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + static_cast<size_t>(i)));
-    }
-    return value;
-}
-
-WavFile readWav(const fs::path& path) {
-    const std::vector<char> bytes = readBytes(path);
-    WavFile wav;
-    if (bytes.size() < 12 || std::string(bytes.data(), 4) != "RIFF" ||
-        std::string(bytes.data() + 8, 4) != "WAVE") {
-        return wav;
-    }
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const std::string id(bytes.data() + at, 4);
-        const uint32_t size = littleEndian(bytes, at + 4, 4);
-        if (id == "fmt ") {
-            wav.format = static_cast<uint16_t>(littleEndian(bytes, at + 8, 2));
-            wav.channels = static_cast<uint16_t>(littleEndian(bytes, at + 10, 2));
-            wav.rate = littleEndian(bytes, at + 12, 4);
-            wav.bits = static_cast<uint16_t>(littleEndian(bytes, at + 22, 2));
-        } else if (id == "data") {
-            wav.samples.resize(std::min<size_t>(size, bytes.size() - at - 8) / 2);
-            std::memcpy(wav.samples.data(), bytes.data() + at + 8, wav.samples.size() * 2);
-        }
-        at += 8 + size + (size & 1);
-    }
-    return wav;
-}
-
 class ShippedSoundTest : public DiskAudioTest,
                          public ::testing::WithParamInterface<ShippedSound> {};
 
 TEST_P(ShippedSoundTest, IsABriskUnclippedPcmSoundThatPlays) {
     const fs::path assets = fs::path(TILEWARP_SOURCE_DIR) / "assets";
     ASSERT_TRUE(fs::exists(assets / GetParam().name));
-    const WavFile wav = readWav(assets / GetParam().name);
+    const testing_support::WavFile wav = testing_support::readWav(assets / GetParam().name);
 
     EXPECT_EQ(wav.format, 1) << "PCM";
     EXPECT_EQ(wav.bits, 16);
