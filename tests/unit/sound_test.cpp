@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include "platform/sdl_sound.h"
+#include "platform/sdl_sound_thread.h"
 #include "rules/sound.h"
 #include "support/wav_files.h"
 
@@ -498,6 +500,49 @@ TEST(SoundSearchFolders, TheExecutablesFolderComesBeforeTheInstalledDataFolder) 
         EXPECT_EQ(platform::soundSearchFolders(searchCase.executable), expected)
             << searchCase.executable;
     }
+}
+
+// The device thread's idle job (closing a sound server's stream once the game is quiet).
+class IdleJobTest : public ::testing::Test {
+protected:
+    using Clock = platform::SoundDeviceThread::Clock;
+    static constexpr std::chrono::milliseconds kDelay{200};
+
+    // Waits (two seconds at most) until the idle job has run the times asked.
+    bool ranTimes(int times) {
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(2);
+        while (runs_.load() < times && Clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return runs_.load() >= times;
+    }
+
+    platform::SoundDeviceThread thread_;
+    std::atomic<int> runs_{0};
+};
+
+TEST_F(IdleJobTest, RunsOnceTheThreadHasBeenIdleForTheDelayAndAgainWhileItAsks) {
+    // The thread is already waiting for work when the idle job is set.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const Clock::time_point set = Clock::now();
+    thread_.whenIdle(kDelay, [this] { return ++runs_ >= 2; });
+
+    ASSERT_TRUE(ranTimes(1)) << "the idle job never ran";
+    EXPECT_GE(Clock::now() - set, kDelay);
+    ASSERT_TRUE(ranTimes(2)) << "the idle job that asked to run again did not";
+    std::this_thread::sleep_for(3 * kDelay);
+    EXPECT_EQ(runs_.load(), 2) << "the idle job ran on after it was done";
+}
+
+TEST_F(IdleJobTest, AJobBeforeTheDelayPutsItOff) {
+    thread_.whenIdle(kDelay, [this] { return ++runs_ > 0; });
+    const auto halfway = Clock::now() + kDelay / 2;
+    std::this_thread::sleep_until(halfway);
+    ASSERT_TRUE(thread_.run([] { return true; }, Clock::now() + std::chrono::seconds(1)));
+    const Clock::time_point lastJob = Clock::now();
+
+    ASSERT_TRUE(ranTimes(1)) << "the idle job never ran";
+    EXPECT_GE(Clock::now() - lastJob, kDelay - std::chrono::milliseconds(10));
 }
 
 }  // namespace
