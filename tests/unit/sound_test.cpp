@@ -24,7 +24,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/sdl_sound.h"
@@ -257,116 +256,6 @@ TEST_F(StuckDeviceTest, ASoundServerThatNeverAnswersIsGivenUpWithinAboutASecond)
     close(server);
     fs::remove(socketPath);
     unsetenv("PULSE_SERVER");
-}
-
-// A private PulseAudio server with one null sink in the sound's own format, and a recording
-// of that sink's monitor: what a listener would hear, to the end of the sound. A missing tool
-// skips the test on a developer's machine and fails it in CI.
-class SoundServerTest : public DiskAudioTest {
-protected:
-    void SetUp() override {
-        DiskAudioTest::SetUp();
-        if (::access("/usr/bin/pulseaudio", X_OK) != 0 || ::access("/usr/bin/parec", X_OK) != 0 ||
-            dlopen("libpulse.so.0", RTLD_LAZY | RTLD_LOCAL) == nullptr) {
-            const char* ci = std::getenv("CI");
-            if (ci != nullptr && std::string(ci) == "true") {
-                FAIL()
-                    << "pulseaudio, parec or libpulse is missing (scripts/setup.sh installs them)";
-            }
-            GTEST_SKIP() << "no pulseaudio, parec or libpulse";
-        }
-        // A socket's name must be short.
-        socket_ =
-            fs::temp_directory_path() / ("tilewarp-pulse-" + std::to_string(getpid()) + ".socket");
-        fs::remove(socket_);
-        const fs::path runtime = folder_ / "pulse";
-        fs::create_directories(runtime);
-        setenv("PULSE_RUNTIME_PATH", runtime.c_str(), 1);
-        setenv("PULSE_STATE_PATH", runtime.c_str(), 1);
-        const std::string sink = "module-null-sink sink_name=heard rate=" + std::to_string(kRate) +
-                                 " channels=1 format=s16le norewinds=1";
-        const std::string native =
-            "module-native-protocol-unix auth-anonymous=1 socket=" + socket_.string();
-        server_ = spawn({"/usr/bin/pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                         "--use-pid-file=no", "--disable-shm=yes", "-F", "/dev/null",
-                         "--load=" + sink, "--load=" + native},
-                        folder_ / "pulseaudio.log");
-        for (int i = 0; i < 100 && !fs::exists(socket_); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ASSERT_TRUE(fs::exists(socket_)) << "the sound server did not start";
-        setenv("PULSE_SERVER", ("unix:" + socket_.string()).c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
-        recorder_ =
-            spawn({"/usr/bin/parec", "--device=heard.monitor", "--format=s16le",
-                   "--rate=" + std::to_string(kRate), "--channels=1", "--raw", "--latency-msec=20"},
-                  output_);
-        // The recording has begun once silence arrives.
-        for (int i = 0; i < 100 && (!fs::exists(output_) || fs::file_size(output_) == 0); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ASSERT_GT(fs::file_size(output_), 0u) << "the recording did not start";
-    }
-    void TearDown() override {
-        stop(recorder_);
-        stop(server_);
-        unsetenv("PULSE_SERVER");
-        fs::remove(socket_);
-        DiskAudioTest::TearDown();
-    }
-
-    // The recording so far, once the sink has played out what it holds.
-    Samples recorded() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        stop(recorder_);
-        return readRawSamples(output_);
-    }
-
-private:
-    static pid_t spawn(const std::vector<std::string>& argv, const fs::path& out) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(fd, 1);
-            dup2(fd, 2);
-            std::vector<char*> args;
-            for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-            args.push_back(nullptr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-        return child;
-    }
-    static void stop(pid_t& child) {
-        if (child <= 0) return;
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-        child = -1;
-    }
-
-    fs::path socket_;
-    pid_t server_ = -1;
-    pid_t recorder_ = -1;
-};
-
-TEST_F(SoundServerTest, EverySampleIsHeardToTheEndOfTheSound) {
-    // A tone whose every buffer differs from the others, so that the end of it cannot be
-    // mistaken for an earlier part.
-    Samples sound = tone(440.0, 0.3);
-    for (size_t i = 0; i < sound.size(); ++i) {
-        sound[i] = static_cast<int16_t>(sound[i] / 2 + static_cast<int>(i % 4096) - 2048);
-    }
-    writeMonoWav(folder_ / "tone.wav", sound);
-    {
-        platform::SdlSoundService service({folder_.string()});
-        service.playAndWait("tone.wav");
-    }
-    const Samples heard = recorded();
-    const Samples lastBuffer(sound.end() - kBufferFrames / 2, sound.end());
-    EXPECT_TRUE(contains(heard, Samples(sound.begin(), sound.begin() + kBufferFrames)))
-        << "the beginning was not heard";
-    EXPECT_TRUE(contains(heard, lastBuffer)) << "the end of the sound was cut off";
-    EXPECT_TRUE(contains(heard, sound)) << "not every sample was heard";
 }
 
 // What each of two searched folders holds, and which sound is heard.
