@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -26,6 +28,7 @@ struct SdlLibrary {
     decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_LogSetOutputFunction) LogSetOutputFunction = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
@@ -50,18 +53,20 @@ std::unique_ptr<SdlLibrary> openSdl() {
         return nullptr;
     }
     auto sdl = std::make_unique<SdlLibrary>();
-    const bool complete = resolve(library, "SDL_SetHint", sdl->SetHint) &&
-                          resolve(library, "SDL_LogSetOutputFunction", sdl->LogSetOutputFunction) &&
-                          resolve(library, "SDL_InitSubSystem", sdl->InitSubSystem) &&
-                          resolve(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) &&
-                          resolve(library, "SDL_RWFromConstMem", sdl->RWFromConstMem) &&
-                          resolve(library, "SDL_LoadWAV_RW", sdl->LoadWAV_RW) &&
-                          resolve(library, "SDL_FreeWAV", sdl->FreeWAV) &&
-                          resolve(library, "SDL_OpenAudioDevice", sdl->OpenAudioDevice) &&
-                          resolve(library, "SDL_QueueAudio", sdl->QueueAudio) &&
-                          resolve(library, "SDL_GetQueuedAudioSize", sdl->GetQueuedAudioSize) &&
-                          resolve(library, "SDL_PauseAudioDevice", sdl->PauseAudioDevice) &&
-                          resolve(library, "SDL_CloseAudioDevice", sdl->CloseAudioDevice);
+    const bool complete =
+        resolve(library, "SDL_SetHint", sdl->SetHint) &&
+        resolve(library, "SDL_LogSetOutputFunction", sdl->LogSetOutputFunction) &&
+        resolve(library, "SDL_InitSubSystem", sdl->InitSubSystem) &&
+        resolve(library, "SDL_GetCurrentAudioDriver", sdl->GetCurrentAudioDriver) &&
+        resolve(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) &&
+        resolve(library, "SDL_RWFromConstMem", sdl->RWFromConstMem) &&
+        resolve(library, "SDL_LoadWAV_RW", sdl->LoadWAV_RW) &&
+        resolve(library, "SDL_FreeWAV", sdl->FreeWAV) &&
+        resolve(library, "SDL_OpenAudioDevice", sdl->OpenAudioDevice) &&
+        resolve(library, "SDL_QueueAudio", sdl->QueueAudio) &&
+        resolve(library, "SDL_GetQueuedAudioSize", sdl->GetQueuedAudioSize) &&
+        resolve(library, "SDL_PauseAudioDevice", sdl->PauseAudioDevice) &&
+        resolve(library, "SDL_CloseAudioDevice", sdl->CloseAudioDevice);
     if (!complete) {
         dlclose(library);
         return nullptr;
@@ -79,9 +84,14 @@ const SdlLibrary* loadedSdl() {
 // The loaded library, once loadedSdl() has given one.
 const SdlLibrary& sdl() { return *loadedSdl(); }
 
-// Each sound opens the device with a buffer this small, so the tail after the queue runs
-// dry is short and the call returns soon after the sound has ended.
+// A device opened for one sound has a buffer this small, so that the call returns soon after
+// the sound has ended.
 constexpr Uint16 kBufferSamples = 512;
+
+// A sound server's stream, kept open, has a larger one: the server asks for samples ahead by
+// about the buffer's length, and a stream that does not get its turn on a busy machine within
+// that loses samples. A sound starts within about one buffer of being queued.
+constexpr Uint16 kServerBufferSamples = 1024;
 
 using Clock = SoundDeviceThread::Clock;
 using Milliseconds = std::chrono::milliseconds;
@@ -97,6 +107,18 @@ constexpr Milliseconds kPlayAllowance{500};
 // less than kPlayAllowance so that a stalled device is mostly noticed there, with the thread
 // itself still free; the caller's own deadline covers a device that blocks in its close.
 constexpr Milliseconds kDrainAllowance{250};
+
+// How long a sound server's stream may take no samples while it has some before it counts as
+// stalled. PulseAudio's null sink renders two seconds of silence ahead while no stream asks
+// for less, and a stream that joins it waits until that silence has run out: the stream's
+// request shrinks the sink's latency and with it how far back the sink may rewind (to the
+// stream's own few milliseconds), so the sink cannot take back what it rendered.
+constexpr Milliseconds kServerWaitAllowance{2500};
+
+// How long a sound server's stream stays open after the last sound: moves follow each other
+// faster than that, and a stream kept while the game waits for the player would keep the
+// server and the sound card awake.
+constexpr std::chrono::seconds kQuietBeforeClosing{5};
 
 Milliseconds durationOf(Uint32 frames, int frequency) {
     return Milliseconds((static_cast<Uint64>(frames) * 1000 + static_cast<Uint64>(frequency) - 1) /
@@ -139,25 +161,144 @@ bool startAudioSystem() {
     return sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-// On the device thread: plays the samples on the opened device and closes it. False when the
-// device stopped taking samples and was left open, since closing it would wait on it.
-bool playAndClose(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained,
-                  const std::vector<Uint8>& samples, Milliseconds length) {
-    if (sdl().QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size())) == 0) {
-        sdl().PauseAudioDevice(device, 0);
-        const Milliseconds buffer = durationOf(obtained.samples, obtained.freq);
-        const Clock::time_point giveUp = Clock::now() + length + kDrainAllowance;
-        while (sdl().GetQueuedAudioSize(device) > 0) {
-            if (Clock::now() >= giveUp) {
-                return false;
-            }
-            std::this_thread::sleep_for(buffer);
+// What the device thread knows of the device it has open.
+struct HeldDevice {
+    SDL_AudioDeviceID id = 0;
+    // The layout it was opened for: a sound of another layout needs a device of its own.
+    SDL_AudioSpec wanted{};
+    SDL_AudioSpec obtained{};
+    // A stream to a sound server, kept open from one sound to the next.
+    bool kept = false;
+    // The bytes queued since it opened, and how many of them it had taken at the last look.
+    Uint64 queued = 0;
+    Uint64 taken = 0;
+    // When it last took samples, or was last given some while it had none left to take.
+    Clock::time_point lastTook;
+};
+
+// How a sound's turn on the device ended.
+enum class Played {
+    ToTheEnd,
+    // A sound server's stream has not taken it all yet, but it has not stalled either: it is
+    // starting late or working off the sounds it was given while it started.
+    StillQueued,
+    // The device stopped taking samples, and it was left open, since closing it would wait
+    // on it.
+    Stalled,
+};
+
+bool sameLayout(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
+
+bool isSoundServerDriver(const char* driver) {
+    return driver != nullptr &&
+           (std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pipewire") == 0);
+}
+
+void closeDevice(std::optional<HeldDevice>& held) {
+    sdl().CloseAudioDevice(held->id);
+    held.reset();
+}
+
+// On the device thread: a device open for the layout, opened (in place of one of another
+// layout) when needed. False when none opens.
+bool holdDeviceFor(std::optional<HeldDevice>& held, const SDL_AudioSpec& wanted) {
+    if (held && sameLayout(held->wanted, wanted)) {
+        return true;
+    }
+    if (held) {
+        closeDevice(held);
+    }
+    HeldDevice device;
+    device.wanted = wanted;
+    device.kept = isSoundServerDriver(sdl().GetCurrentAudioDriver());
+    SDL_AudioSpec opened = wanted;
+    opened.samples = device.kept ? kServerBufferSamples : kBufferSamples;
+    // No allowed changes: SDL converts the sound's own format to whatever the hardware takes.
+    device.id = sdl().OpenAudioDevice(nullptr, 0, &opened, &device.obtained, 0);
+    if (device.id == 0) {
+        return false;
+    }
+    if (device.kept) {
+        // A server that has rendered ahead when the stream's first samples arrive rewinds to
+        // put them in; a recorder of the sink that already has the samples rendered before
+        // misses the first milliseconds of them. They are silence, so the first sound is
+        // heard whole.
+        const std::vector<Uint8> silence(device.obtained.size, device.obtained.silence);
+        if (sdl().QueueAudio(device.id, silence.data(), device.obtained.size) == 0) {
+            device.queued += silence.size();
         }
-        // The queue runs dry when the last buffer has been handed to the device; that buffer
-        // still has to sound before the device may close.
+    }
+    device.lastTook = Clock::now();
+    held = device;
+    return true;
+}
+
+// On the device thread: notes what the device has taken since the last look; the bytes it
+// still has to take.
+Uint32 lookAtQueue(HeldDevice& device) {
+    const Uint32 waiting = sdl().GetQueuedAudioSize(device.id);
+    const Uint64 taken = device.queued - waiting;
+    if (taken > device.taken) {
+        device.taken = taken;
+        device.lastTook = Clock::now();
+    }
+    return waiting;
+}
+
+// On the device thread: queues the samples and waits until the device has played them.
+Played playOnDevice(HeldDevice& device, const std::vector<Uint8>& samples, Milliseconds length) {
+    if (lookAtQueue(device) == 0) {
+        // Only from now on does the device have anything to take.
+        device.lastTook = Clock::now();
+    }
+    if (sdl().QueueAudio(device.id, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
+        return Played::ToTheEnd;
+    }
+    device.queued += samples.size();
+    sdl().PauseAudioDevice(device.id, 0);
+    const Milliseconds buffer = durationOf(device.obtained.samples, device.obtained.freq);
+    const Clock::time_point giveUp = Clock::now() + length + kDrainAllowance;
+    while (lookAtQueue(device) > 0) {
+        if (Clock::now() >= giveUp) {
+            const bool waitingOnTheServer =
+                device.kept && Clock::now() - device.lastTook < kServerWaitAllowance;
+            return waitingOnTheServer ? Played::StillQueued : Played::Stalled;
+        }
         std::this_thread::sleep_for(buffer);
     }
-    sdl().CloseAudioDevice(device);
+    // The queue runs dry when the last buffer has been handed to the device; that buffer
+    // still has to sound before the call returns, or before the device may close.
+    std::this_thread::sleep_for(buffer);
+    return Played::ToTheEnd;
+}
+
+// On the device thread: plays the samples on the held device, and closes it after them unless
+// it is kept.
+Played play(std::optional<HeldDevice>& held, const std::vector<Uint8>& samples,
+            Milliseconds length) {
+    if (!held) {
+        // Closed for quiet between being readied and this sound (a caller held up for long).
+        return Played::ToTheEnd;
+    }
+    const Played played = playOnDevice(*held, samples, length);
+    if (played == Played::ToTheEnd && !held->kept) {
+        closeDevice(held);
+    }
+    return played;
+}
+
+// On the device thread, once the game has been quiet: closes a kept stream that has played
+// all it was given. False while it still has some to play.
+bool closeOnceQuiet(std::optional<HeldDevice>& held) {
+    if (!held) {
+        return true;
+    }
+    if (lookAtQueue(*held) > 0) {
+        return false;
+    }
+    closeDevice(held);
     return true;
 }
 
@@ -193,21 +334,23 @@ bool isBareSoundName(const std::string& name) {
            name.find("..") == std::string::npos;
 }
 
-struct SdlSoundService::OpenedDevice {
-    bool audioStarted = false;
-    SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec obtained{};
+struct SdlSoundService::DeviceSlot {
+    std::optional<HeldDevice> device;
 };
 
 SdlSoundService::SdlSoundService(std::vector<std::string> searchFolders)
-    : searchFolders_(std::move(searchFolders)) {}
+    : searchFolders_(std::move(searchFolders)), slot_(std::make_shared<DeviceSlot>()) {}
 
 SdlSoundService::~SdlSoundService() { shutDown(); }
 
 SoundShutDown SdlSoundService::shutDown() {
     if (audioStarted_ && !deviceStuck_) {
+        deviceThread_->dropIdleJob();
         const std::optional<bool> quit = deviceThread_->run(
-            [] {
+            [slot = slot_] {
+                if (slot->device) {
+                    closeDevice(slot->device);
+                }
                 sdl().QuitSubSystem(SDL_INIT_AUDIO);
                 return true;
             },
@@ -239,8 +382,8 @@ void SdlSoundService::playAndWait(const std::string& bareName) {
     if (sound == nullptr || sound->samples.empty()) {
         return;
     }
-    if (const std::optional<OpenedDevice> device = openDevice(*sound)) {
-        playToEnd(sound, *device);
+    if (deviceReadyFor(*sound)) {
+        playToEnd(sound);
     }
 }
 
@@ -299,46 +442,45 @@ SoundDeviceThread& SdlSoundService::deviceThread() {
     return *deviceThread_;
 }
 
-std::optional<SdlSoundService::OpenedDevice> SdlSoundService::openDevice(const Sound& sound) {
+bool SdlSoundService::deviceReadyFor(const Sound& sound) {
     SDL_AudioSpec wanted = sound.layout;
-    wanted.samples = kBufferSamples;
     wanted.callback = nullptr;
     wanted.userdata = nullptr;
+    struct Ready {
+        bool audioStarted = false;
+        bool deviceOpen = false;
+    };
     const bool startFirst = !audioStarted_;
-    const std::optional<OpenedDevice> opened = deviceThread().run(
-        [wanted, startFirst] {
-            OpenedDevice device;
-            device.audioStarted = !startFirst || startAudioSystem();
-            if (device.audioStarted) {
-                // No allowed changes: SDL converts the sound's own format to whatever the
-                // hardware takes.
-                device.id = sdl().OpenAudioDevice(nullptr, 0, &wanted, &device.obtained, 0);
-            }
-            return device;
+    const std::optional<Ready> ready = deviceThread().run(
+        [slot = slot_, wanted, startFirst] {
+            Ready result;
+            result.audioStarted = !startFirst || startAudioSystem();
+            result.deviceOpen = result.audioStarted && holdDeviceFor(slot->device, wanted);
+            return result;
         },
         Clock::now() + kOpenAllowance);
-    if (!opened) {
+    if (!ready) {
         giveUpOnTheDevice();
-        return std::nullopt;
+        return false;
     }
-    audioStarted_ = opened->audioStarted;
-    if (opened->id == 0) {
+    audioStarted_ = ready->audioStarted;
+    if (!ready->deviceOpen) {
         silent_ = true;
-        return std::nullopt;
+        return false;
     }
-    return opened;
+    return true;
 }
 
-void SdlSoundService::playToEnd(const std::shared_ptr<const Sound>& sound,
-                                const OpenedDevice& device) {
-    const std::optional<bool> closed = deviceThread_->run(
-        [sound, device] {
-            return playAndClose(device.id, device.obtained, sound->samples, sound->length());
-        },
+void SdlSoundService::playToEnd(const std::shared_ptr<const Sound>& sound) {
+    const std::optional<Played> played = deviceThread_->run(
+        [slot = slot_, sound] { return play(slot->device, sound->samples, sound->length()); },
         Clock::now() + sound->length() + kPlayAllowance);
-    if (!closed.value_or(false)) {
+    if (!played || *played == Played::Stalled) {
         giveUpOnTheDevice();
+        return;
     }
+    deviceThread_->whenIdle(kQuietBeforeClosing,
+                            [slot = slot_] { return closeOnceQuiet(slot->device); });
 }
 
 void SdlSoundService::giveUpOnTheDevice() {

@@ -3,7 +3,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,20 +36,28 @@ enum class SoundShutDown {
 // flush of every other stream and without running destructors of static objects.
 [[noreturn]] void exitWithoutFlushingOtherStreams(int status);
 
-// Plays through the default audio device, opened for each sound and closed after it. The
-// audio system is started on the first sound, not before. The first folder, in the order
-// given, that holds a loadable WAV of the name as a regular file supplies the sound (a FIFO or
-// a device of the name is passed over without being waited on); loaded sounds are kept.
-// The SDL library itself is loaded at the first sound too, and a machine without it has no
-// audio device. Nothing is ever printed: a missing or unloadable file, a name that is not
-// bare, or no audio device make the call return at once, and after the first device that
-// fails to open every later call returns at once.
+// Plays through the default audio device. The audio system is started on the first sound, not
+// before. The first folder, in the order given, that holds a loadable WAV of the name as a
+// regular file supplies the sound (a FIFO or a device of the name is passed over without being
+// waited on); loaded sounds are kept. The SDL library itself is loaded at the first sound too,
+// and a machine without it has no audio device. Nothing is ever printed: a missing or
+// unloadable file, a name that is not bare, or no audio device make the call return at once,
+// and after the first device that fails to open every later call returns at once.
+//
+// A stream to a sound server (PulseAudio, PipeWire) is kept open from one sound to the next
+// and closed once the game has been quiet for a few seconds; any other device is opened for
+// each sound and closed after it. A server may leave a new stream waiting up to two seconds
+// before it takes its first samples (PulseAudio's null sink, which nobody hears, renders two
+// seconds of silence ahead while it has no stream): the sounds given meanwhile wait in the
+// stream and play whole once it starts, their calls returning soon after each sound's length
+// as for a device that stalls, and every later sound plays at once.
 //
 // A call returns when its sound has played, and never much later than the sound's length:
 // the sound files, the audio system and its devices are reached only from a thread of the
 // service's own. When reading the files, starting the audio system or opening the device take
-// over a second, or a device stops taking samples, that device is given up without waiting on
-// it and the service is silent from then on.
+// over a second, or a device stops taking samples (a server's stream: for over two and a half
+// seconds), that device is given up without waiting on it and the service is silent from then
+// on.
 class SdlSoundService : public SoundService {
 public:
     explicit SdlSoundService(std::vector<std::string> searchFolders);
@@ -69,18 +76,21 @@ public:
 
 private:
     struct Sound;
-    struct OpenedDevice;
+    struct DeviceSlot;
 
     std::shared_ptr<const Sound> findSound(const std::string& bareName);
     // On the device thread: the first of the files that is a regular file holding a WAV.
     static std::shared_ptr<const Sound> loadFirstSound(const std::vector<std::string>& paths);
     SoundDeviceThread& deviceThread();
-    std::optional<OpenedDevice> openDevice(const Sound& sound);
-    void playToEnd(const std::shared_ptr<const Sound>& sound, const OpenedDevice& device);
+    // A device open for the sound's layout, opened when there is none.
+    bool deviceReadyFor(const Sound& sound);
+    void playToEnd(const std::shared_ptr<const Sound>& sound);
     void giveUpOnTheDevice();
 
     std::vector<std::string> searchFolders_;
     std::map<std::string, std::shared_ptr<const Sound>> loaded_;
+    // The open device, touched only on the device thread.
+    std::shared_ptr<DeviceSlot> slot_;
     std::unique_ptr<SoundDeviceThread> deviceThread_;
     bool audioStarted_ = false;
     bool silent_ = false;

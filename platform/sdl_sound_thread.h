@@ -17,12 +17,16 @@ namespace platform {
 // the game must not block with it: a job still running at its deadline is abandoned together
 // with the thread, which is then never joined. The thread holds nothing of its owner's, so it
 // may outlive the owner, and a thread blocked at program exit does not keep the process alive.
+//
+// A job may also be left to run once the thread has been idle for a while (closing a device
+// that is no longer needed): any other job posted before then puts it off again.
 class SoundDeviceThread {
 public:
     using Clock = std::chrono::steady_clock;
 
     SoundDeviceThread();
-    // Joins the thread when it is idle; an abandoned thread is left to itself.
+    // Joins the thread when it is idle; an abandoned thread, or one inside its idle job, is
+    // left to itself.
     ~SoundDeviceThread();
     SoundDeviceThread(const SoundDeviceThread&) = delete;
     SoundDeviceThread& operator=(const SoundDeviceThread&) = delete;
@@ -45,6 +49,11 @@ public:
         }
         return result.get();
     }
+
+    // Runs the job once no other job has run for the delay; while it answers false it runs
+    // again after each further delay. It replaces the one set before.
+    void whenIdle(Clock::duration delay, std::function<bool()> job);
+    void dropIdleJob() { whenIdle({}, nullptr); }
 
 private:
     struct Jobs;

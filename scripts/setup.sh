@@ -13,6 +13,7 @@ tilewarp_packages=(
     lintian
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
     pulseaudio pulseaudio-utils
+    pipewire wireplumber pipewire-pulse
     orca speech-dispatcher libao4 procps
     weston xwayland qt6-wayland
     mutter

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -24,71 +24,28 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/sdl_sound.h"
+#include "platform/sdl_sound_thread.h"
 #include "rules/sound.h"
+#include "support/wav_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Samples = std::vector<int16_t>;
+using testing_support::contains;
+using testing_support::readRawSamples;
+using testing_support::Samples;
 
 constexpr int kRate = 22050;
 constexpr int kBufferFrames = 512;
 
-void putLittleEndian(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
 void writeMonoWav(const fs::path& path, const Samples& samples) {
-    std::ofstream out(path, std::ios::binary);
-    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    putLittleEndian(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    putLittleEndian(out, 16, 4);
-    putLittleEndian(out, 1, 2);  // PCM
-    putLittleEndian(out, 1, 2);  // mono
-    putLittleEndian(out, kRate, 4);
-    putLittleEndian(out, kRate * 2, 4);
-    putLittleEndian(out, 2, 2);
-    putLittleEndian(out, 16, 2);
-    out.write("data", 4);
-    putLittleEndian(out, dataBytes, 4);
-    for (const int16_t sample : samples) {
-        putLittleEndian(out, static_cast<uint16_t>(sample), 2);
-    }
+    testing_support::writeMonoWav(path, samples, kRate);
 }
 
-Samples tone(double hertz, double seconds) {
-    Samples samples(static_cast<size_t>(seconds * kRate));
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const double phase = 2.0 * M_PI * hertz * static_cast<double>(i) / kRate;
-        samples[i] = static_cast<int16_t>(std::lround(9000.0 * std::sin(phase)));
-    }
-    return samples;
-}
-
-std::vector<char> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Samples readRawSamples(const fs::path& path) {
-    const std::vector<char> bytes = readBytes(path);
-    Samples samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return samples;
-}
-
-bool contains(const Samples& haystack, const Samples& needle) {
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) !=
-           haystack.end();
-}
+Samples tone(double hertz, double seconds) { return testing_support::tone(hertz, seconds, kRate); }
 
 // Every test plays into a disk file of its own in a scratch folder of its own. The driver
 // is read when a service starts the audio system, the file name each time a device opens.
@@ -301,116 +258,6 @@ TEST_F(StuckDeviceTest, ASoundServerThatNeverAnswersIsGivenUpWithinAboutASecond)
     unsetenv("PULSE_SERVER");
 }
 
-// A private PulseAudio server with one null sink in the sound's own format, and a recording
-// of that sink's monitor: what a listener would hear, to the end of the sound. A missing tool
-// skips the test on a developer's machine and fails it in CI.
-class SoundServerTest : public DiskAudioTest {
-protected:
-    void SetUp() override {
-        DiskAudioTest::SetUp();
-        if (::access("/usr/bin/pulseaudio", X_OK) != 0 || ::access("/usr/bin/parec", X_OK) != 0 ||
-            dlopen("libpulse.so.0", RTLD_LAZY | RTLD_LOCAL) == nullptr) {
-            const char* ci = std::getenv("CI");
-            if (ci != nullptr && std::string(ci) == "true") {
-                FAIL()
-                    << "pulseaudio, parec or libpulse is missing (scripts/setup.sh installs them)";
-            }
-            GTEST_SKIP() << "no pulseaudio, parec or libpulse";
-        }
-        // A socket's name must be short.
-        socket_ =
-            fs::temp_directory_path() / ("tilewarp-pulse-" + std::to_string(getpid()) + ".socket");
-        fs::remove(socket_);
-        const fs::path runtime = folder_ / "pulse";
-        fs::create_directories(runtime);
-        setenv("PULSE_RUNTIME_PATH", runtime.c_str(), 1);
-        setenv("PULSE_STATE_PATH", runtime.c_str(), 1);
-        const std::string sink = "module-null-sink sink_name=heard rate=" + std::to_string(kRate) +
-                                 " channels=1 format=s16le norewinds=1";
-        const std::string native =
-            "module-native-protocol-unix auth-anonymous=1 socket=" + socket_.string();
-        server_ = spawn({"/usr/bin/pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                         "--use-pid-file=no", "--disable-shm=yes", "-F", "/dev/null",
-                         "--load=" + sink, "--load=" + native},
-                        folder_ / "pulseaudio.log");
-        for (int i = 0; i < 100 && !fs::exists(socket_); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ASSERT_TRUE(fs::exists(socket_)) << "the sound server did not start";
-        setenv("PULSE_SERVER", ("unix:" + socket_.string()).c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
-        recorder_ =
-            spawn({"/usr/bin/parec", "--device=heard.monitor", "--format=s16le",
-                   "--rate=" + std::to_string(kRate), "--channels=1", "--raw", "--latency-msec=20"},
-                  output_);
-        // The recording has begun once silence arrives.
-        for (int i = 0; i < 100 && (!fs::exists(output_) || fs::file_size(output_) == 0); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ASSERT_GT(fs::file_size(output_), 0u) << "the recording did not start";
-    }
-    void TearDown() override {
-        stop(recorder_);
-        stop(server_);
-        unsetenv("PULSE_SERVER");
-        fs::remove(socket_);
-        DiskAudioTest::TearDown();
-    }
-
-    // The recording so far, once the sink has played out what it holds.
-    Samples recorded() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        stop(recorder_);
-        return readRawSamples(output_);
-    }
-
-private:
-    static pid_t spawn(const std::vector<std::string>& argv, const fs::path& out) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(fd, 1);
-            dup2(fd, 2);
-            std::vector<char*> args;
-            for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-            args.push_back(nullptr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-        return child;
-    }
-    static void stop(pid_t& child) {
-        if (child <= 0) return;
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-        child = -1;
-    }
-
-    fs::path socket_;
-    pid_t server_ = -1;
-    pid_t recorder_ = -1;
-};
-
-TEST_F(SoundServerTest, EverySampleIsHeardToTheEndOfTheSound) {
-    // A tone whose every buffer differs from the others, so that the end of it cannot be
-    // mistaken for an earlier part.
-    Samples sound = tone(440.0, 0.3);
-    for (size_t i = 0; i < sound.size(); ++i) {
-        sound[i] = static_cast<int16_t>(sound[i] / 2 + static_cast<int>(i % 4096) - 2048);
-    }
-    writeMonoWav(folder_ / "tone.wav", sound);
-    {
-        platform::SdlSoundService service({folder_.string()});
-        service.playAndWait("tone.wav");
-    }
-    const Samples heard = recorded();
-    const Samples lastBuffer(sound.end() - kBufferFrames / 2, sound.end());
-    EXPECT_TRUE(contains(heard, Samples(sound.begin(), sound.begin() + kBufferFrames)))
-        << "the beginning was not heard";
-    EXPECT_TRUE(contains(heard, lastBuffer)) << "the end of the sound was cut off";
-    EXPECT_TRUE(contains(heard, sound)) << "not every sample was heard";
-}
-
 // What each of two searched folders holds, and which sound is heard.
 enum class Holds { Nothing, Text, Pipe, ToneA, ToneB };
 
@@ -482,53 +329,13 @@ struct ShippedSound {
 
 void PrintTo(const ShippedSound& sound, std::ostream* out) { *out << sound.name; }
 
-struct WavFile {
-    uint16_t format = 0;
-    uint16_t channels = 0;
-    uint32_t rate = 0;
-    uint16_t bits = 0;
-    Samples samples;
-};
-
-uint32_t littleEndian(const std::vector<char>& bytes, size_t at, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + static_cast<size_t>(i)));
-    }
-    return value;
-}
-
-WavFile readWav(const fs::path& path) {
-    const std::vector<char> bytes = readBytes(path);
-    WavFile wav;
-    if (bytes.size() < 12 || std::string(bytes.data(), 4) != "RIFF" ||
-        std::string(bytes.data() + 8, 4) != "WAVE") {
-        return wav;
-    }
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const std::string id(bytes.data() + at, 4);
-        const uint32_t size = littleEndian(bytes, at + 4, 4);
-        if (id == "fmt ") {
-            wav.format = static_cast<uint16_t>(littleEndian(bytes, at + 8, 2));
-            wav.channels = static_cast<uint16_t>(littleEndian(bytes, at + 10, 2));
-            wav.rate = littleEndian(bytes, at + 12, 4);
-            wav.bits = static_cast<uint16_t>(littleEndian(bytes, at + 22, 2));
-        } else if (id == "data") {
-            wav.samples.resize(std::min<size_t>(size, bytes.size() - at - 8) / 2);
-            std::memcpy(wav.samples.data(), bytes.data() + at + 8, wav.samples.size() * 2);
-        }
-        at += 8 + size + (size & 1);
-    }
-    return wav;
-}
-
 class ShippedSoundTest : public DiskAudioTest,
                          public ::testing::WithParamInterface<ShippedSound> {};
 
 TEST_P(ShippedSoundTest, IsABriskUnclippedPcmSoundThatPlays) {
     const fs::path assets = fs::path(TILEWARP_SOURCE_DIR) / "assets";
     ASSERT_TRUE(fs::exists(assets / GetParam().name));
-    const WavFile wav = readWav(assets / GetParam().name);
+    const testing_support::WavFile wav = testing_support::readWav(assets / GetParam().name);
 
     EXPECT_EQ(wav.format, 1) << "PCM";
     EXPECT_EQ(wav.bits, 16);
@@ -582,6 +389,49 @@ TEST(SoundSearchFolders, TheExecutablesFolderComesBeforeTheInstalledDataFolder) 
         EXPECT_EQ(platform::soundSearchFolders(searchCase.executable), expected)
             << searchCase.executable;
     }
+}
+
+// The device thread's idle job (closing a sound server's stream once the game is quiet).
+class IdleJobTest : public ::testing::Test {
+protected:
+    using Clock = platform::SoundDeviceThread::Clock;
+    static constexpr std::chrono::milliseconds kDelay{200};
+
+    // Waits (two seconds at most) until the idle job has run the times asked.
+    bool ranTimes(int times) {
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(2);
+        while (runs_.load() < times && Clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return runs_.load() >= times;
+    }
+
+    platform::SoundDeviceThread thread_;
+    std::atomic<int> runs_{0};
+};
+
+TEST_F(IdleJobTest, RunsOnceTheThreadHasBeenIdleForTheDelayAndAgainWhileItAsks) {
+    // The thread is already waiting for work when the idle job is set.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const Clock::time_point set = Clock::now();
+    thread_.whenIdle(kDelay, [this] { return ++runs_ >= 2; });
+
+    ASSERT_TRUE(ranTimes(1)) << "the idle job never ran";
+    EXPECT_GE(Clock::now() - set, kDelay);
+    ASSERT_TRUE(ranTimes(2)) << "the idle job that asked to run again did not";
+    std::this_thread::sleep_for(3 * kDelay);
+    EXPECT_EQ(runs_.load(), 2) << "the idle job ran on after it was done";
+}
+
+TEST_F(IdleJobTest, AJobBeforeTheDelayPutsItOff) {
+    thread_.whenIdle(kDelay, [this] { return ++runs_ > 0; });
+    const auto halfway = Clock::now() + kDelay / 2;
+    std::this_thread::sleep_until(halfway);
+    ASSERT_TRUE(thread_.run([] { return true; }, Clock::now() + std::chrono::seconds(1)));
+    const Clock::time_point lastJob = Clock::now();
+
+    ASSERT_TRUE(ranTimes(1)) << "the idle job never ran";
+    EXPECT_GE(Clock::now() - lastJob, kDelay - std::chrono::milliseconds(10));
 }
 
 }  // namespace
