@@ -3,13 +3,17 @@
 # display: with --x11, mutter is the display's window manager; with --wayland, mutter is a
 # Wayland compositor nested in a window that fills the display, and the game runs on its
 # XWayland. Input goes to the game as a player's does: on Wayland through the Xvfb below
-# mutter and through mutter's seat; the screen is read back from the Xvfb.
+# mutter and through mutter's seat; the screen is read back from the Xvfb. mutter runs with
+# GNOME Shell's settings for it: attach-modal-dialogs is on, so that mutter centres a dialog
+# that says it is modal over the window it belongs to (another program's proves it).
 #
 # Checked: the game has the keyboard from the start (Return alone closes the solution notice,
 # the arrow keys slide tiles); mutter puts the main window lower than the classic desktop (its
-# title bar is taller), and the bars, New Bitmap and the name entry stand that much lower, a
-# bar right under the board; the board takes no click while a bar is open; another program's
-# window activated over a bar covers it; a whole game to the top five, then Exit.
+# title bar is taller), and the bars, New Bitmap, the name entry and the top-five table stand
+# that much lower, a bar right under the board; the board takes no click while a bar is open;
+# while New Bitmap is open, a click on the main window leaves the keyboard with New Bitmap and
+# the main window's close request does nothing; another program's window activated over a bar
+# covers it; a whole game to the top five, then Exit.
 import argparse
 import ctypes
 import glob
@@ -35,6 +39,10 @@ from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Window, XSession,  #
 CLASSIC_FRAME_TOP = 3 + 19
 BAR_GREY = b"\xc0\xc0\xc0"
 OTHER_TITLE = "another program"
+OTHER_CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "other_x_client.py")
+# GNOME Shell's own setting for mutter, in the keyfile GSettings reads with its keyfile
+# backend, below the configuration folder.
+GNOME_SHELL_SETTINGS = "[org/gnome/mutter]\nattach-modal-dialogs=true\n"
 
 
 class MutterSession(XSession):
@@ -55,10 +63,13 @@ class MutterSession(XSession):
         self.runtime = tempfile.mkdtemp(prefix="tilewarp-mutter-")
         os.chmod(self.runtime, 0o700)
         home = os.path.join(self.work_dir, "mutter-home")
-        os.makedirs(home, exist_ok=True)
+        settings = os.path.join(home, "config", "glib-2.0", "settings")
+        os.makedirs(settings, exist_ok=True)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            keyfile.write(GNOME_SHELL_SETTINGS)
         env = dict(self.xvfb_env, HOME=home, XDG_RUNTIME_DIR=self.runtime,
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_DATA_HOME=os.path.join(home, "data"), GSETTINGS_BACKEND="memory")
+                   XDG_DATA_HOME=os.path.join(home, "data"), GSETTINGS_BACKEND="keyfile")
         if self.wayland:
             env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}"
             argv = ["mutter", "--nested", "--wayland", f"--wayland-display=tilewarp-{os.getpid()}",
@@ -77,6 +88,48 @@ class MutterSession(XSession):
         self.park_pointer()
         print(f"mutter on Xvfb {self.xvfb_env['DISPLAY']}" +
               (f", XWayland {self.env['DISPLAY']}" if self.wayland else ", as its window manager"))
+        self.expect_modal_dialogs_attached()
+
+    def frame(self, window):
+        """The window's outer edge as the window manager draws it (_NET_FRAME_EXTENTS): mutter's
+        own frame window is larger, with invisible borders for resizing."""
+        out = self.run(["xprop", "-id", str(window.wid), "_NET_FRAME_EXTENTS"], check=False)
+        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        left, right, top, bottom = map(int, match.groups()) if match else (0, 0, 0, 0)
+        x, y, w, h = window.client()
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def expect_modal_dialogs_attached(self):
+        """mutter takes GNOME Shell's setting: another program's modal dialog, which asks for
+        no place, stands centred over its window (without the setting, at its window's top)."""
+        other = subprocess.Popen([sys.executable, OTHER_CLIENT, "modal-dialog"], env=self.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        try:
+            owner = Window(self, int(other.stdout.readline()))
+            wait_until("another program's window managed by mutter", lambda: "window state:" in
+                       self.run(["xprop", "-id", str(owner.wid), "WM_STATE"], check=False))
+            other.stdin.write("map the dialog\n")
+            other.stdin.flush()
+            dialog = Window(self, int(other.stdout.readline()))
+
+            def centre(window):
+                left, top, width, height = self.frame(window)
+                return (left + width / 2, top + height / 2)
+
+            def centred():
+                (x, y), (owner_x, owner_y) = centre(dialog), centre(owner)
+                return abs(x - owner_x) <= 1 and abs(y - owner_y) <= 1
+            try:
+                wait_until("another program's modal dialog centred over its window", lambda:
+                           dialog.client()[2] == 200 and centred(), timeout=10)
+            except Failure:
+                raise Failure(f"mutter does not attach modal dialogs (attach-modal-dialogs): a "
+                              f"modal dialog's frame {self.frame(dialog)} over its window's "
+                              f"{self.frame(owner)}; this test shows nothing of GNOME") from None
+        finally:
+            other.stdin.close()
+            other.wait()
+        print("  mutter attaches modal dialogs, as in GNOME Shell")
 
     def _xwayland_display(self):
         if not os.path.exists(self.mutter_log):
@@ -184,14 +237,7 @@ class MutterPlay(run_e2e.Play):
     # --- where the windows must stand
 
     def frame(self, window):
-        """The window's outer edge as the window manager draws it (_NET_FRAME_EXTENTS): mutter's
-        own frame window is larger, with invisible borders for resizing."""
-        out = self.session.run(["xprop", "-id", str(window.wid), "_NET_FRAME_EXTENTS"],
-                               check=False)
-        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
-        left, right, top, bottom = map(int, match.groups()) if match else (0, 0, 0, 0)
-        x, y, w, h = window.client()
-        return (x - left, y - top, w + left + right, h + top + bottom)
+        return self.session.frame(window)
 
     def expected_bar(self):
         inset = pixels(NOTICE_BARS.kSideInsetTwips)
@@ -391,10 +437,60 @@ class MutterPlay(run_e2e.Play):
             *bar.client()) == bar_look, timeout=10)
         print(f"  the other program's window covered {what}; it showed again once closed")
 
+    def active_window(self):
+        out = self.session.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False)
+        match = re.search(r"# (0x[0-9a-f]+)", out)
+        return int(match.group(1), 16) if match else None
+
+    def expect_main_window_held(self):
+        """While New Bitmap is open, the main window takes nothing, whatever mutter makes of
+        it: with another program's window active, the main window's close request (as from
+        its close button) and a click on its title bar leave New Bitmap with the keyboard
+        (mutter, the click's answer, handles the request first), and Return then closes New
+        Bitmap (its Cancel has the focus) with the game going on."""
+        print("the main window under New Bitmap: its close request, a click on its title bar")
+        self.click_in(self.main, run_e2e.MAIN_NEW_BITMAP)
+        dialog = self.wait_window("the New Bitmap dialog", None, DIALOG_TITLE)
+        other = subprocess.Popen(
+            ["xmessage", "-title", OTHER_TITLE, "-geometry", "300x100+0+600",
+             "Another program's window, active while the game's window is closed"],
+            env=self.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        try:
+            found = wait_until("the other program's window", lambda: self.session.run(
+                ["xdotool", "search", "--onlyvisible", "--name", OTHER_TITLE],
+                check=False).split())
+            window = Window(self.session, int(found[-1]))
+            left, top, _, _ = window.client()
+            self.session.click(left + 150, top + 20)
+            wait_until("the other program's window active",
+                       lambda: self.active_window() == window.wid, timeout=10)
+            left, top, width, _ = self.frame(self.main)
+            title_bar = (left + width // 3, (top + self.main.client()[1]) // 2)
+            self.session.run([sys.executable, OTHER_CLIENT, "close", str(self.main.wid)])
+            self.session.click(*title_bar)
+            try:
+                wait_until("New Bitmap active again after the click on the main window",
+                           lambda: self.active_window() == dialog.wid, timeout=10)
+            except Failure as failure:
+                if self.process.poll() is not None:
+                    raise Failure("the main window's close request ended the game under New "
+                                  "Bitmap") from None
+                raise Failure(f"{failure}: {self.active_window():#x} is active") from None
+        finally:
+            other.terminate()
+            other.wait()
+        self.session.key("Return")
+        self.wait_gone("New Bitmap after Return", dialog)
+        if self.process.poll() is not None or not self.windows(run_e2e.MAIN_TITLE):
+            raise Failure("the game ended with New Bitmap")
+        print("  New Bitmap kept the keyboard; the game went on; Return closed New Bitmap")
+
     def play(self):
         self.start(sound_in_real_time=False)
         notice = self.start_up()
         self.keyboard_from_the_start(notice)
+        self.expect_main_window_held()
         notice, _ = self.new_bitmap(run_e2e.OPTION_NUMBERS, run_e2e.OPTION_4X4, 4, "numbers-4x4")
         self.expect_bar_below_board(notice, "the notice after New Bitmap")
         self.expect_under_another_program(notice, "the notice")
