@@ -485,11 +485,11 @@ void Form::notePlacement() {
         toBeFramed_ =
             border_ != FormBorder::None && hasOuterRequest_ && windowManagerReportsPlaces();
     if (!*toBeFramed_) {
-        // weston's window manager tells a window of its frame on weston 14 alone: the game's
-        // places there are measured from below weston's panel (screenTopInsetPixels) and
-        // nothing more, alike on every weston.
-        placedAt(windowManagerIgnoresPlaces() ? outerRequestPixels_.topLeft()
-                                              : geometry().topLeft());
+        if (windowManagerIgnoresPlaces()) {
+            notePlacementInWestonFrame();
+            return;
+        }
+        placedAt(geometry().topLeft());
         return;
     }
     const QMargins frame = currentFrameMargins();
@@ -497,6 +497,20 @@ void Form::notePlacement() {
     const QPoint client = clientOriginOnScreen(*this).value_or(geometry().topLeft());
     if (client.y() - frame.top() < screen()->geometry().top()) return;
     placedAt(client);
+}
+
+void Form::notePlacementInWestonFrame() {
+    // weston's window manager puts the frame it draws where the game asked for the window's
+    // outer edge, below weston's panel (screenTopInsetPixels), and tells the window of its
+    // frame on weston 14 alone. The inside stands where it stands in that frame, which the X
+    // server has once weston has framed the window: lower than in the classic frame, weston's
+    // title bar being taller.
+    if (border_ == FormBorder::None || !hasOuterRequest_) {
+        placedAt(outerRequestPixels_.topLeft());
+        return;
+    }
+    const std::optional<QPoint> inFrame = clientOriginInFrame(*this);
+    if (inFrame) placedAt(outerRequestPixels_.topLeft() + *inFrame);
 }
 
 void Form::placedAt(QPoint client) {

@@ -127,6 +127,7 @@ private:
     void placeAgainOnceOwnerPlaced();
     void ensureLoaded();
     void notePlacement();
+    void notePlacementInWestonFrame();
     void placedAt(QPoint client);
     void windowStateChanged();
     void bringBackFromMinimised();

@@ -378,6 +378,29 @@ std::optional<QPoint> clientOriginOnScreen(QWidget& window) {
     return origin;
 }
 
+std::optional<QPoint> clientOriginInFrame(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
+    if (!tree) return std::nullopt;
+    const xcb_window_t frame = tree->parent;
+    const bool framed = frame != XCB_WINDOW_NONE && frame != tree->root;
+    std::free(tree);
+    if (!framed) return std::nullopt;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, frame, 0, 0), nullptr);
+    if (!reply) return std::nullopt;
+    const QPoint inFrame =
+        (QPointF(reply->dst_x, reply->dst_y) / window.devicePixelRatioF()).toPoint();
+    std::free(reply);
+    // weston's frame window holds its shadow around the frame.
+    const int shadow = underWestonWindowManager() ? kWestonShadowPixels : 0;
+    if (inFrame.x() < shadow || inFrame.y() < shadow) return std::nullopt;
+    return inFrame - QPoint(shadow, shadow);
+}
+
 }  // namespace platform
 
 #else
@@ -396,6 +419,7 @@ bool windowManagerReportsPlaces() { return false; }
 bool windowManagerAttachesModalDialogs() { return false; }
 void onFocusOffered(std::function<void(QWidget&)>) {}
 std::optional<QPoint> clientOriginOnScreen(QWidget&) { return std::nullopt; }
+std::optional<QPoint> clientOriginInFrame(QWidget&) { return std::nullopt; }
 
 }  // namespace platform
 

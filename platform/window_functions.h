@@ -76,4 +76,9 @@ void onFocusOffered(std::function<void(QWidget&)> offered);
 // for rather than the one the window manager gave.
 std::optional<QPoint> clientOriginOnScreen(QWidget& window);
 
+// Where the window's inside stands in the frame a window manager has put it in (the window
+// it is reparented to), from the frame's top-left corner, less the shadow weston's frames
+// have around them; nothing before it is framed, off X11, or before the native window exists.
+std::optional<QPoint> clientOriginInFrame(QWidget& window);
+
 }  // namespace platform
