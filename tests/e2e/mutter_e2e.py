@@ -13,7 +13,8 @@
 # that much lower, a bar right under the board; the board takes no click while a bar is open;
 # while New Bitmap is open, a click on the main window leaves the keyboard with New Bitmap and
 # the main window's close request does nothing; another program's window activated over a bar
-# covers it; a whole game to the top five, then Exit.
+# covers it; a whole game to the top five, then Exit. Every window is saved as a screenshot,
+# each title bar mutter draws once.
 import argparse
 import ctypes
 import glob
@@ -234,6 +235,20 @@ class MutterPlay(run_e2e.Play):
 
     offset = 0
 
+    def __init__(self, *args):
+        super().__init__(*args)
+        self.title_bars_saved = {run_e2e.TABLE_TITLE}  # top_five saves the table's
+
+    def save_title_bar(self, window, title):
+        """The title bar mutter draws over the window, saved once for each title."""
+        if title in self.title_bars_saved:
+            return
+        self.title_bars_saved.add(title)
+        left, top, width, _ = self.frame(window)
+        client_top = window.client()[1]
+        self.save(self.session.screenshot().crop(left, top, width, client_top - top + 2),
+                  f"{TITLE_BAR_STEPS[title]}-title-bar")
+
     # --- where the windows must stand
 
     def frame(self, window):
@@ -269,6 +284,7 @@ class MutterPlay(run_e2e.Play):
             top, left = self.expected_top(title), self.frame(self.main)[0]
             wait_until(f"{what} with its frame's top left at ({left}, {top})",
                        lambda: self.frame(window)[:2] == (left, top), timeout=5)
+            self.save_title_bar(window, title)
             return window
         except Failure as failure:
             raise Failure(f"{failure}; the program's windows:\n"
@@ -289,11 +305,13 @@ class MutterPlay(run_e2e.Play):
 
     # --- what the game drew
 
-    def drawn(self, window):
-        """The screen, with the window's inside as the game drew it. Under a heavy load
-        mutter's X11 compositor can leave a part of the screen as it was, for good: a tile
-        shown in its old cell, a table row still filled, while the window's own picture, which
-        the X server holds, has the new one. On Wayland the screen is read as it is."""
+    def drawn(self, window, region=None):
+        """The screen, with the region (the window's whole inside by default) as the game drew
+        it in the window. Under a heavy load mutter's X11 compositor can leave a part of the
+        screen as it was, for good: a tile shown in its old cell, a table row still filled,
+        while the window's own picture, which the X server holds, has the new one. Only that
+        region is taken from the picture: a bar over the rest of the window stays in sight.
+        On Wayland the screen is read as it is."""
         shot = self.session.screenshot()
         if self.session.wayland:
             return shot
@@ -301,10 +319,11 @@ class MutterPlay(run_e2e.Play):
                               env=self.session.env, capture_output=True, check=True).stdout
         picture = run_e2e.Shot.from_ppm(data)
         left, top, _, _ = window.client()
+        x, y, width, height = region or (left, top, picture.width, picture.height)
         rows = bytearray(shot.pixels)
-        for y in range(picture.height):
-            start = ((top + y) * shot.width + left) * 3
-            rows[start:start + picture.width * 3] = picture.region(0, y, picture.width, 1)
+        for row in range(y, y + height):
+            start = (row * shot.width + x) * 3
+            rows[start:start + width * 3] = picture.region(x - left, row - top, width, 1)
         return run_e2e.Shot(shot.width, shot.height, bytes(rows))
 
     def settled(self, region):
@@ -314,14 +333,14 @@ class MutterPlay(run_e2e.Play):
         previous = [None]
 
         def probe():
-            shot = self.drawn(self.main)
+            shot = self.drawn(self.main, region)
             same = previous[0] is not None and shot.region(*region) == previous[0].region(*region)
             previous[0] = shot
             return shot if same else None
         return wait_until("the board to settle", probe, interval=0.1)
 
     def move_shown(self, tile, old_cell, arrangement):
-        shot = self.drawn(self.main)
+        shot = self.drawn(self.main, self.board_region())
         return (self.shows(shot, arrangement.index(tile), tile) and
                 self.shows(shot, old_cell, board.BLANK))
 
@@ -337,6 +356,7 @@ class MutterPlay(run_e2e.Play):
                                      if self.main.client()[1] > 0 else None)
         self.origin = (left, top)
         self.offset = max(0, top - CLASSIC_FRAME_TOP)
+        self.save_title_bar(self.main, run_e2e.MAIN_TITLE)
         print(f"  the main window's inside stands at {self.main.client()}, frame "
               f"{self.frame(self.main)}: {self.offset} pixels lower than on the classic desktop")
         if self.offset == 0:
@@ -375,6 +395,7 @@ class MutterPlay(run_e2e.Play):
             arrangement = board.apply_move(arrangement, self.size, tile)
             wait_until(f"{key} to slide tile {tile} out of cell {cell}",
                        lambda: self.move_shown(tile, cell, arrangement), timeout=10)
+        self.arrangement = arrangement
         print("  Return closed the notice; Down and Right slid two tiles")
 
     def expect_board_held(self, notice):
@@ -447,7 +468,8 @@ class MutterPlay(run_e2e.Play):
         it: with another program's window active, the main window's close request (as from
         its close button) and a click on its title bar leave New Bitmap with the keyboard
         (mutter, the click's answer, handles the request first), and Return then closes New
-        Bitmap (its Cancel has the focus) with the game going on."""
+        Bitmap (its Cancel has the focus) with the game going on and the keyboard back with
+        the main window."""
         print("the main window under New Bitmap: its close request, a click on its title bar")
         self.click_in(self.main, run_e2e.MAIN_NEW_BITMAP)
         dialog = self.wait_window("the New Bitmap dialog", None, DIALOG_TITLE)
@@ -477,6 +499,7 @@ class MutterPlay(run_e2e.Play):
                     raise Failure("the main window's close request ended the game under New "
                                   "Bitmap") from None
                 raise Failure(f"{failure}: {self.active_window():#x} is active") from None
+            self.save(self.settled(self.frame(dialog)), "New-Bitmap-kept-the-keyboard")
         finally:
             other.terminate()
             other.wait()
@@ -484,7 +507,15 @@ class MutterPlay(run_e2e.Play):
         self.wait_gone("New Bitmap after Return", dialog)
         if self.process.poll() is not None or not self.windows(run_e2e.MAIN_TITLE):
             raise Failure("the game ended with New Bitmap")
-        print("  New Bitmap kept the keyboard; the game went on; Return closed New Bitmap")
+        # The keyboard is the main window's again: the blank is in cell 10 since Down and
+        # Right, and Left slides the tile beside it back.
+        tile = self.arrangement[11]
+        self.arrangement = board.apply_move(self.arrangement, self.size, tile)
+        self.session.key("Left")
+        wait_until(f"Left, once New Bitmap has closed, to slide tile {tile} out of cell 11",
+                   lambda: self.move_shown(tile, 11, self.arrangement), timeout=10)
+        print("  New Bitmap kept the keyboard; the game went on; Return closed New Bitmap, "
+              "and Left slid a tile")
 
     def play(self):
         self.start(sound_in_real_time=False)
@@ -509,6 +540,8 @@ NAME_ENTRY_TITLE = run_e2e.NAME_ENTRY_TITLE
 DIALOG_TITLE = run_e2e.DIALOG_TITLE
 NOTICE_OK = run_e2e.NOTICE_OK
 TITLED = (run_e2e.MAIN_TITLE, NAME_ENTRY_TITLE, run_e2e.TABLE_TITLE, DIALOG_TITLE)
+TITLE_BAR_STEPS = {run_e2e.MAIN_TITLE: "main-window", NAME_ENTRY_TITLE: "name-entry",
+                   DIALOG_TITLE: "New-Bitmap"}
 
 
 def main():
