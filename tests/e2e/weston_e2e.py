@@ -7,11 +7,11 @@
 #
 # weston runs with its own panel at the top of the screen, as a player has it.
 #
-# On XWayland: the game's windows stand below weston's panel, every notice bar shows at its
-# place right under the board, and no window weston's window manager manages is of a type its shell leaves out;
-# every window the game closes leaves weston's screen with it; clicks on the main window while
-# a bar is open change nothing; a whole game to the top five, Reset Puzzle and New Bitmap; the
-# close button on the main window's title bar ends the game.
+# On XWayland: the game's windows stand below weston's panel, every notice bar shows right
+# under the board, and no window weston's window manager manages is of a type its shell leaves
+# out; every window the game closes leaves weston's screen with it; clicks on the main window
+# while a bar is open change nothing; a whole game to the top five, Reset Puzzle and New
+# Bitmap; the close button on the main window's title bar ends the game.
 # Natively: the game starts, plays a few moves, and survives its main window's maximise
 # button and a double click on its title bar; what the game answered is read from what it
 # says to weston.
