@@ -102,6 +102,13 @@ std::vector<Form*>& modalForms() {
     return forms;
 }
 
+// The innermost modal form that has not been unloaded, or none.
+const Form* liveModalForm() {
+    const auto live = std::find_if(modalForms().rbegin(), modalForms().rend(),
+                                   [](const Form* form) { return !form->isUnloaded(); });
+    return live == modalForms().rend() ? nullptr : *live;
+}
+
 // While it lives, the form holds the other windows as its modal showing does. Showings nest,
 // and a form may hold for a while inside its own showing: each ends only its own entry.
 class HoldingOtherWindows {
@@ -174,6 +181,7 @@ public:
         if (hold) return;
         hold = new ModalInputHold(qApp);
         qApp->installEventFilter(hold);
+        onFocusOffered(keepModalFormActive);
     }
 
 protected:
@@ -210,6 +218,19 @@ private:
         });
     }
 
+    // A window manager that is not told that a form is modal gives the keyboard to a window
+    // it holds when the player clicks it: the form takes it back, as Qt's modality and a
+    // window manager that knows do. Activated as of the click, which mutter's focus stealing
+    // prevention lets through.
+    static void keepModalFormActive(QWidget& offered) {
+        if (modalForms().empty()) return;
+        Form* innermost = modalForms().back();
+        if (!innermost->modalUntoldToWindowManager() || innermost->isUnloaded() ||
+            !innermost->isVisible() || !offered.isWindow() || !Form::heldByModalForm(offered))
+            return;
+        innermost->activateWindow();
+    }
+
     // A window manager that does not give the keyboard to a window it does not manage (a
     // bar, on XWayland) leaves it with the held window: the key goes to the modal form.
     static void passKeyToModalForm(const QKeyEvent& key) {
@@ -239,14 +260,13 @@ int desktopOffset(FormBorder border, int askedOuterTop, int clientTop) {
 
 bool Form::heldByModalForm(const QWidget& widget) {
     // A form that has been unloaded holds nothing, though its handler may still run.
-    const auto live = std::find_if(modalForms().rbegin(), modalForms().rend(),
-                                   [](const Form* form) { return !form->isUnloaded(); });
-    if (live == modalForms().rend()) return false;
+    const Form* live = liveModalForm();
+    if (!live) return false;
     // A modal window opened meanwhile (a message box) is held by Qt's own rule.
     if (widget.window()->isModal()) return false;
     // The innermost modal form takes input, and so do the windows that stand above it.
     for (const QWidget* w = widget.window(); w; w = w->parentWidget()) {
-        if (w == *live) return false;
+        if (w == live) return false;
     }
     return true;
 }
@@ -344,10 +364,14 @@ void Form::showModal() {
     ensureLoaded();
     if (unloaded_) return;
     placeAgainOnceOwnerPlaced();
-    // Qt drops the keys of a window a modal one blocks. A window no window manager manages
-    // never gets the keyboard on XWayland: the game holds the other windows itself and
-    // passes their keys on to it.
-    if (!(windowFlags() & Qt::BypassWindowManagerHint)) setWindowModality(Qt::ApplicationModal);
+    // Qt drops the keys of a window a modal one blocks, and tells the window manager that the
+    // window is modal. A window no window manager manages never gets the keyboard on
+    // XWayland; mutter attaches a dialog it is told is modal to the main window, centred over
+    // it, away from its place. There the game holds the other windows itself, passes their
+    // keys on to the form, and keeps their close requests from them.
+    const bool unmanaged = windowFlags() & Qt::BypassWindowManagerHint;
+    modalUntoldToWindowManager_ = !unmanaged && windowManagerAttachesModalDialogs();
+    if (!unmanaged && !modalUntoldToWindowManager_) setWindowModality(Qt::ApplicationModal);
     show();
     // With no window manager nothing stacks a new window: raise it above its parent.
     if (QGuiApplication::platformName() != "offscreen") raise();
@@ -461,11 +485,11 @@ void Form::notePlacement() {
         toBeFramed_ =
             border_ != FormBorder::None && hasOuterRequest_ && windowManagerReportsPlaces();
     if (!*toBeFramed_) {
-        // weston's window manager tells a window of its frame on weston 14 alone: the game's
-        // places there are measured from below weston's panel (screenTopInsetPixels) and
-        // nothing more, alike on every weston.
-        placedAt(windowManagerIgnoresPlaces() ? outerRequestPixels_.topLeft()
-                                              : geometry().topLeft());
+        if (windowManagerIgnoresPlaces()) {
+            notePlacementInWestonFrame();
+            return;
+        }
+        placedAt(geometry().topLeft());
         return;
     }
     const QMargins frame = currentFrameMargins();
@@ -473,6 +497,20 @@ void Form::notePlacement() {
     const QPoint client = clientOriginOnScreen(*this).value_or(geometry().topLeft());
     if (client.y() - frame.top() < screen()->geometry().top()) return;
     placedAt(client);
+}
+
+void Form::notePlacementInWestonFrame() {
+    // weston's window manager puts the frame it draws where the game asked for the window's
+    // outer edge, below weston's panel (screenTopInsetPixels), and tells the window of its
+    // frame on weston 14 alone. The inside stands where it stands in that frame, which the X
+    // server has once weston has framed the window: lower than in the classic frame, weston's
+    // title bar being taller.
+    if (border_ == FormBorder::None || !hasOuterRequest_) {
+        placedAt(outerRequestPixels_.topLeft());
+        return;
+    }
+    const std::optional<QPoint> inFrame = clientOriginInFrame(*this);
+    if (inFrame) placedAt(outerRequestPixels_.topLeft() + *inFrame);
 }
 
 void Form::placedAt(QPoint client) {
@@ -551,6 +589,13 @@ void Form::unload() {
 void Form::closeEvent(QCloseEvent* event) {
     if (unloaded_) {
         event->accept();
+        return;
+    }
+    // Qt refuses a window's close request while its modality holds the window; where the game
+    // holds it alone, so does the game.
+    const Form* live = liveModalForm();
+    if (live && live->modalUntoldToWindowManager_ && heldByModalForm(*this)) {
+        event->ignore();
         return;
     }
     if (closeRequest_ == CloseRequest::Unload) {

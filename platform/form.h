@@ -92,6 +92,9 @@ public:
     // input (no click, key, shortcut or reader's action) until the modal form is unloaded,
     // whether or not the window manager shows the modal form.
     static bool heldByModalForm(const QWidget& widget);
+    // The form is shown modally without the window manager being told that it is modal
+    // (windowManagerAttachesModalDialogs): the game alone holds the other windows.
+    bool modalUntoldToWindowManager() const { return modalUntoldToWindowManager_; }
 
 signals:
     void unloaded();
@@ -124,6 +127,7 @@ private:
     void placeAgainOnceOwnerPlaced();
     void ensureLoaded();
     void notePlacement();
+    void notePlacementInWestonFrame();
     void placedAt(QPoint client);
     void windowStateChanged();
     void bringBackFromMinimised();
@@ -142,6 +146,7 @@ private:
     bool hasOuterRequest_ = false;
     bool watchesWaylandStates_ = false;
     bool painted_ = false;
+    bool modalUntoldToWindowManager_ = false;
     // Where the desktop first put the window's inside, once known; whether a window manager
     // is to frame it.
     std::optional<QPoint> firstPlace_;

@@ -6,14 +6,19 @@
 #if defined(TILEWARP_HAVE_XCB)
 
 #include <xcb/xcb.h>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -75,6 +80,9 @@ enum Atom {
     kWindowName,
     kUtf8String,
     kGtkFrameExtents,
+    kMutterVersion,
+    kWmProtocols,
+    kWmTakeFocus,
     kAtomCount
 };
 constexpr std::array<const char*, kAtomCount> kAtomNames{"_MOTIF_WM_HINTS",
@@ -85,7 +93,10 @@ constexpr std::array<const char*, kAtomCount> kAtomNames{"_MOTIF_WM_HINTS",
                                                          "_NET_SUPPORTING_WM_CHECK",
                                                          "_NET_WM_NAME",
                                                          "UTF8_STRING",
-                                                         "_GTK_FRAME_EXTENTS"};
+                                                         "_GTK_FRAME_EXTENTS",
+                                                         "_MUTTER_VERSION",
+                                                         "WM_PROTOCOLS",
+                                                         "WM_TAKE_FOCUS"};
 
 // XWayland's own extension; XWayland servers older than it have none.
 constexpr char kXWaylandExtension[] = "XWAYLAND";
@@ -167,23 +178,30 @@ xcb_window_t rootOf(xcb_connection_t* connection) {
     return screen ? screen->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// The name the running window manager gives itself (_NET_WM_NAME of the window named by
-// the root's _NET_SUPPORTING_WM_CHECK), or an empty string.
-std::string windowManagerName() {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection) return {};
+// The window the running window manager names itself on (the root's
+// _NET_SUPPORTING_WM_CHECK), or none.
+xcb_window_t windowManagerCheckWindow(xcb_connection_t* connection) {
     WindowManagerAtoms& atoms = WindowManagerAtoms::of(connection);
-    const xcb_window_t root = rootOf(connection);
     xcb_get_property_reply_t* check = xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, root, atoms[kSupportingWindowManager], XCB_ATOM_WINDOW, 0,
-                         1),
+        xcb_get_property(connection, 0, rootOf(connection), atoms[kSupportingWindowManager],
+                         XCB_ATOM_WINDOW, 0, 1),
         nullptr);
     xcb_window_t manager = XCB_WINDOW_NONE;
     if (check && check->format == 32 && xcb_get_property_value_length(check) >= 4)
         manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check));
     std::free(check);
+    return manager;
+}
+
+// The name the running window manager gives itself (_NET_WM_NAME of its check window), or an
+// empty string.
+std::string windowManagerName() {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return {};
+    const xcb_window_t manager = windowManagerCheckWindow(connection);
     if (manager == XCB_WINDOW_NONE) return {};
+    WindowManagerAtoms& atoms = WindowManagerAtoms::of(connection);
     xcb_get_property_reply_t* name = xcb_get_property_reply(
         connection,
         xcb_get_property(connection, 0, manager, atoms[kWindowName], atoms[kUtf8String], 0, 64),
@@ -194,6 +212,23 @@ std::string windowManagerName() {
                     static_cast<size_t>(xcb_get_property_value_length(name)));
     std::free(name);
     return text;
+}
+
+// mutter, and every desktop built on it (GNOME Shell names itself so): each states its
+// version on its check window, whatever name it gives itself.
+bool underMutter() {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return false;
+    const xcb_window_t manager = windowManagerCheckWindow(connection);
+    const xcb_atom_t version = WindowManagerAtoms::of(connection)[kMutterVersion];
+    if (manager == XCB_WINDOW_NONE || version == XCB_ATOM_NONE) return false;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, manager, version, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+        nullptr);
+    const bool stated = reply && reply->type != XCB_ATOM_NONE;
+    std::free(reply);
+    return stated;
 }
 
 // mutter draws a shadow around a window it manages without a frame: a bar's would darken the
@@ -207,7 +242,45 @@ void keepWithoutShadow(xcb_connection_t* connection, xcb_window_t window) {
                         static_cast<uint32_t>(none.size()), none.data());
 }
 
+// Hands each focus the window manager offers one of the program's windows (WM_TAKE_FOCUS) on,
+// once Qt has handled it: Qt then makes its requests with the offer's time, the time of the
+// player's click or key that activated the window.
+class FocusOfferWatch : public QAbstractNativeEventFilter {
+public:
+    explicit FocusOfferWatch(std::function<void(QWidget&)> offered)
+        : offered_(std::move(offered)) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        xcb_connection_t* connection = x11Connection();
+        if (!connection || client->format != 32) return false;
+        WindowManagerAtoms& atoms = WindowManagerAtoms::of(connection);
+        if (client->type != atoms[kWmProtocols] || client->data.data32[0] != atoms[kWmTakeFocus])
+            return false;
+        const QPointer<QWidget> window = QWidget::find(client->window);
+        if (window)
+            QTimer::singleShot(0, window, [this, window] {
+                if (window) offered_(*window);
+            });
+        return false;
+    }
+
+private:
+    std::function<void(QWidget&)> offered_;
+};
+
 }  // namespace
+
+void onFocusOffered(std::function<void(QWidget&)> offered) {
+    if (!x11Connection()) return;
+    static FocusOfferWatch* watch = nullptr;
+    if (watch) return;
+    watch = new FocusOfferWatch(std::move(offered));
+    QCoreApplication::instance()->installNativeEventFilter(watch);
+}
 
 bool underWestonWindowManager() {
     // Known once, as the first window is placed: every window's place is measured alike.
@@ -289,6 +362,8 @@ bool windowManagerReportsPlaces() {
     return !windowManagerName().empty() && !underWestonWindowManager();
 }
 
+bool windowManagerAttachesModalDialogs() { return underMutter(); }
+
 std::optional<QPoint> clientOriginOnScreen(QWidget& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
@@ -301,6 +376,29 @@ std::optional<QPoint> clientOriginOnScreen(QWidget& window) {
         (QPointF(reply->dst_x, reply->dst_y) / window.devicePixelRatioF()).toPoint();
     std::free(reply);
     return origin;
+}
+
+std::optional<QPoint> clientOriginInFrame(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
+    if (!tree) return std::nullopt;
+    const xcb_window_t frame = tree->parent;
+    const bool framed = frame != XCB_WINDOW_NONE && frame != tree->root;
+    std::free(tree);
+    if (!framed) return std::nullopt;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, frame, 0, 0), nullptr);
+    if (!reply) return std::nullopt;
+    const QPoint inFrame =
+        (QPointF(reply->dst_x, reply->dst_y) / window.devicePixelRatioF()).toPoint();
+    std::free(reply);
+    // weston's frame window holds its shadow around the frame.
+    const int shadow = underWestonWindowManager() ? kWestonShadowPixels : 0;
+    if (inFrame.x() < shadow || inFrame.y() < shadow) return std::nullopt;
+    return inFrame - QPoint(shadow, shadow);
 }
 
 }  // namespace platform
@@ -318,7 +416,10 @@ int screenTopInsetPixels() { return 0; }
 QMargins frameShadow(QMargins) { return {}; }
 bool windowManagerIgnoresPlaces() { return false; }
 bool windowManagerReportsPlaces() { return false; }
+bool windowManagerAttachesModalDialogs() { return false; }
+void onFocusOffered(std::function<void(QWidget&)>) {}
 std::optional<QPoint> clientOriginOnScreen(QWidget&) { return std::nullopt; }
+std::optional<QPoint> clientOriginInFrame(QWidget&) { return std::nullopt; }
 
 }  // namespace platform
 

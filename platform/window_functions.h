@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -56,9 +57,28 @@ bool windowManagerIgnoresPlaces();
 // weston's, which tells the game nothing of its frames.
 bool windowManagerReportsPlaces();
 
+// The window manager may attach a dialog that says it is modal (_NET_WM_STATE_MODAL, with a
+// WM_TRANSIENT_FOR) to the window it belongs to: centre it over that window, whatever place
+// the program asks for, and keep it there. mutter does when its setting attach-modal-dialogs
+// is on, as GNOME Shell has it, and leaves any other dialog where the program puts it. True
+// under every mutter, whatever the setting (which may change while the game runs).
+bool windowManagerAttachesModalDialogs();
+
+// Calls `offered` with each of the program's windows the window manager gives the keyboard
+// focus to and offers it on (WM_TAKE_FOCUS, as mutter does for a window the player clicks or
+// switches to), once Qt has handled the offer: a window activated then is activated as of the
+// player's click or key, which a window manager that keeps windows from stealing the focus
+// lets through. The first call alone takes effect. Does nothing off X11.
+void onFocusOffered(std::function<void(QWidget&)> offered);
+
 // Where the window's inside stands on the screen, as the X server has it; nothing off X11 or
 // before the native window exists. Qt's own idea of it may be the place the game last asked
 // for rather than the one the window manager gave.
 std::optional<QPoint> clientOriginOnScreen(QWidget& window);
+
+// Where the window's inside stands in the frame a window manager has put it in (the window
+// it is reparented to), from the frame's top-left corner, less the shadow weston's frames
+// have around them; nothing before it is framed, off X11, or before the native window exists.
+std::optional<QPoint> clientOriginInFrame(QWidget& window);
 
 }  // namespace platform

@@ -3,13 +3,18 @@
 # display: with --x11, mutter is the display's window manager; with --wayland, mutter is a
 # Wayland compositor nested in a window that fills the display, and the game runs on its
 # XWayland. Input goes to the game as a player's does: on Wayland through the Xvfb below
-# mutter and through mutter's seat; the screen is read back from the Xvfb.
+# mutter and through mutter's seat; the screen is read back from the Xvfb. mutter runs with
+# GNOME Shell's settings for it: attach-modal-dialogs is on, so that mutter centres a dialog
+# that says it is modal over the window it belongs to (another program's proves it).
 #
 # Checked: the game has the keyboard from the start (Return alone closes the solution notice,
 # the arrow keys slide tiles); mutter puts the main window lower than the classic desktop (its
-# title bar is taller), and the bars, New Bitmap and the name entry stand that much lower, a
-# bar right under the board; the board takes no click while a bar is open; another program's
-# window activated over a bar covers it; a whole game to the top five, then Exit.
+# title bar is taller), and the bars, New Bitmap, the name entry and the top-five table stand
+# that much lower, a bar right under the board; the board takes no click while a bar is open;
+# while New Bitmap is open, a click on the main window leaves the keyboard with New Bitmap and
+# the main window's close request does nothing; another program's window activated over a bar
+# covers it; a whole game to the top five, then Exit. Every window is saved as a screenshot,
+# each title bar mutter draws once.
 import argparse
 import ctypes
 import glob
@@ -35,6 +40,10 @@ from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Window, XSession,  #
 CLASSIC_FRAME_TOP = 3 + 19
 BAR_GREY = b"\xc0\xc0\xc0"
 OTHER_TITLE = "another program"
+OTHER_CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "other_x_client.py")
+# GNOME Shell's own setting for mutter, in the keyfile GSettings reads with its keyfile
+# backend, below the configuration folder.
+GNOME_SHELL_SETTINGS = "[org/gnome/mutter]\nattach-modal-dialogs=true\n"
 
 
 class MutterSession(XSession):
@@ -55,10 +64,13 @@ class MutterSession(XSession):
         self.runtime = tempfile.mkdtemp(prefix="tilewarp-mutter-")
         os.chmod(self.runtime, 0o700)
         home = os.path.join(self.work_dir, "mutter-home")
-        os.makedirs(home, exist_ok=True)
+        settings = os.path.join(home, "config", "glib-2.0", "settings")
+        os.makedirs(settings, exist_ok=True)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            keyfile.write(GNOME_SHELL_SETTINGS)
         env = dict(self.xvfb_env, HOME=home, XDG_RUNTIME_DIR=self.runtime,
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_DATA_HOME=os.path.join(home, "data"), GSETTINGS_BACKEND="memory")
+                   XDG_DATA_HOME=os.path.join(home, "data"), GSETTINGS_BACKEND="keyfile")
         if self.wayland:
             env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}"
             argv = ["mutter", "--nested", "--wayland", f"--wayland-display=tilewarp-{os.getpid()}",
@@ -77,6 +89,48 @@ class MutterSession(XSession):
         self.park_pointer()
         print(f"mutter on Xvfb {self.xvfb_env['DISPLAY']}" +
               (f", XWayland {self.env['DISPLAY']}" if self.wayland else ", as its window manager"))
+        self.expect_modal_dialogs_attached()
+
+    def frame(self, window):
+        """The window's outer edge as the window manager draws it (_NET_FRAME_EXTENTS): mutter's
+        own frame window is larger, with invisible borders for resizing."""
+        out = self.run(["xprop", "-id", str(window.wid), "_NET_FRAME_EXTENTS"], check=False)
+        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        left, right, top, bottom = map(int, match.groups()) if match else (0, 0, 0, 0)
+        x, y, w, h = window.client()
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def expect_modal_dialogs_attached(self):
+        """mutter takes GNOME Shell's setting: another program's modal dialog, which asks for
+        no place, stands centred over its window (without the setting, at its window's top)."""
+        other = subprocess.Popen([sys.executable, OTHER_CLIENT, "modal-dialog"], env=self.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        try:
+            owner = Window(self, int(other.stdout.readline()))
+            wait_until("another program's window managed by mutter", lambda: "window state:" in
+                       self.run(["xprop", "-id", str(owner.wid), "WM_STATE"], check=False))
+            other.stdin.write("map the dialog\n")
+            other.stdin.flush()
+            dialog = Window(self, int(other.stdout.readline()))
+
+            def centre(window):
+                left, top, width, height = self.frame(window)
+                return (left + width / 2, top + height / 2)
+
+            def centred():
+                (x, y), (owner_x, owner_y) = centre(dialog), centre(owner)
+                return abs(x - owner_x) <= 1 and abs(y - owner_y) <= 1
+            try:
+                wait_until("another program's modal dialog centred over its window", lambda:
+                           dialog.client()[2] == 200 and centred(), timeout=10)
+            except Failure:
+                raise Failure(f"mutter does not attach modal dialogs (attach-modal-dialogs): a "
+                              f"modal dialog's frame {self.frame(dialog)} over its window's "
+                              f"{self.frame(owner)}; this test shows nothing of GNOME") from None
+        finally:
+            other.stdin.close()
+            other.wait()
+        print("  mutter attaches modal dialogs, as in GNOME Shell")
 
     def _xwayland_display(self):
         if not os.path.exists(self.mutter_log):
@@ -181,17 +235,24 @@ class MutterPlay(run_e2e.Play):
 
     offset = 0
 
+    def __init__(self, *args):
+        super().__init__(*args)
+        self.title_bars_saved = {run_e2e.TABLE_TITLE}  # top_five saves the table's
+
+    def save_title_bar(self, window, title):
+        """The title bar mutter draws over the window, saved once for each title."""
+        if title in self.title_bars_saved:
+            return
+        self.title_bars_saved.add(title)
+        left, top, width, _ = self.frame(window)
+        client_top = window.client()[1]
+        self.save(self.session.screenshot().crop(left, top, width, client_top - top + 2),
+                  f"{TITLE_BAR_STEPS[title]}-title-bar")
+
     # --- where the windows must stand
 
     def frame(self, window):
-        """The window's outer edge as the window manager draws it (_NET_FRAME_EXTENTS): mutter's
-        own frame window is larger, with invisible borders for resizing."""
-        out = self.session.run(["xprop", "-id", str(window.wid), "_NET_FRAME_EXTENTS"],
-                               check=False)
-        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
-        left, right, top, bottom = map(int, match.groups()) if match else (0, 0, 0, 0)
-        x, y, w, h = window.client()
-        return (x - left, y - top, w + left + right, h + top + bottom)
+        return self.session.frame(window)
 
     def expected_bar(self):
         inset = pixels(NOTICE_BARS.kSideInsetTwips)
@@ -223,6 +284,7 @@ class MutterPlay(run_e2e.Play):
             top, left = self.expected_top(title), self.frame(self.main)[0]
             wait_until(f"{what} with its frame's top left at ({left}, {top})",
                        lambda: self.frame(window)[:2] == (left, top), timeout=5)
+            self.save_title_bar(window, title)
             return window
         except Failure as failure:
             raise Failure(f"{failure}; the program's windows:\n"
@@ -243,11 +305,13 @@ class MutterPlay(run_e2e.Play):
 
     # --- what the game drew
 
-    def drawn(self, window):
-        """The screen, with the window's inside as the game drew it. Under a heavy load
-        mutter's X11 compositor can leave a part of the screen as it was, for good: a tile
-        shown in its old cell, a table row still filled, while the window's own picture, which
-        the X server holds, has the new one. On Wayland the screen is read as it is."""
+    def drawn(self, window, region=None):
+        """The screen, with the region (the window's whole inside by default) as the game drew
+        it in the window. Under a heavy load mutter's X11 compositor can leave a part of the
+        screen as it was, for good: a tile shown in its old cell, a table row still filled,
+        while the window's own picture, which the X server holds, has the new one. Only that
+        region is taken from the picture: a bar over the rest of the window stays in sight.
+        On Wayland the screen is read as it is."""
         shot = self.session.screenshot()
         if self.session.wayland:
             return shot
@@ -255,10 +319,11 @@ class MutterPlay(run_e2e.Play):
                               env=self.session.env, capture_output=True, check=True).stdout
         picture = run_e2e.Shot.from_ppm(data)
         left, top, _, _ = window.client()
+        x, y, width, height = region or (left, top, picture.width, picture.height)
         rows = bytearray(shot.pixels)
-        for y in range(picture.height):
-            start = ((top + y) * shot.width + left) * 3
-            rows[start:start + picture.width * 3] = picture.region(0, y, picture.width, 1)
+        for row in range(y, y + height):
+            start = (row * shot.width + x) * 3
+            rows[start:start + width * 3] = picture.region(x - left, row - top, width, 1)
         return run_e2e.Shot(shot.width, shot.height, bytes(rows))
 
     def settled(self, region):
@@ -268,14 +333,14 @@ class MutterPlay(run_e2e.Play):
         previous = [None]
 
         def probe():
-            shot = self.drawn(self.main)
+            shot = self.drawn(self.main, region)
             same = previous[0] is not None and shot.region(*region) == previous[0].region(*region)
             previous[0] = shot
             return shot if same else None
         return wait_until("the board to settle", probe, interval=0.1)
 
     def move_shown(self, tile, old_cell, arrangement):
-        shot = self.drawn(self.main)
+        shot = self.drawn(self.main, self.board_region())
         return (self.shows(shot, arrangement.index(tile), tile) and
                 self.shows(shot, old_cell, board.BLANK))
 
@@ -291,6 +356,7 @@ class MutterPlay(run_e2e.Play):
                                      if self.main.client()[1] > 0 else None)
         self.origin = (left, top)
         self.offset = max(0, top - CLASSIC_FRAME_TOP)
+        self.save_title_bar(self.main, run_e2e.MAIN_TITLE)
         print(f"  the main window's inside stands at {self.main.client()}, frame "
               f"{self.frame(self.main)}: {self.offset} pixels lower than on the classic desktop")
         if self.offset == 0:
@@ -329,6 +395,7 @@ class MutterPlay(run_e2e.Play):
             arrangement = board.apply_move(arrangement, self.size, tile)
             wait_until(f"{key} to slide tile {tile} out of cell {cell}",
                        lambda: self.move_shown(tile, cell, arrangement), timeout=10)
+        self.arrangement = arrangement
         print("  Return closed the notice; Down and Right slid two tiles")
 
     def expect_board_held(self, notice):
@@ -391,10 +458,70 @@ class MutterPlay(run_e2e.Play):
             *bar.client()) == bar_look, timeout=10)
         print(f"  the other program's window covered {what}; it showed again once closed")
 
+    def active_window(self):
+        out = self.session.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False)
+        match = re.search(r"# (0x[0-9a-f]+)", out)
+        return int(match.group(1), 16) if match else None
+
+    def expect_main_window_held(self):
+        """While New Bitmap is open, the main window takes nothing, whatever mutter makes of
+        it: with another program's window active, the main window's close request (as from
+        its close button) and a click on its title bar leave New Bitmap with the keyboard
+        (mutter, the click's answer, handles the request first), and Return then closes New
+        Bitmap (its Cancel has the focus) with the game going on and the keyboard back with
+        the main window."""
+        print("the main window under New Bitmap: its close request, a click on its title bar")
+        self.click_in(self.main, run_e2e.MAIN_NEW_BITMAP)
+        dialog = self.wait_window("the New Bitmap dialog", None, DIALOG_TITLE)
+        other = subprocess.Popen(
+            ["xmessage", "-title", OTHER_TITLE, "-geometry", "300x100+0+600",
+             "Another program's window, active while the game's window is closed"],
+            env=self.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        try:
+            found = wait_until("the other program's window", lambda: self.session.run(
+                ["xdotool", "search", "--onlyvisible", "--name", OTHER_TITLE],
+                check=False).split())
+            window = Window(self.session, int(found[-1]))
+            left, top, _, _ = window.client()
+            self.session.click(left + 150, top + 20)
+            wait_until("the other program's window active",
+                       lambda: self.active_window() == window.wid, timeout=10)
+            left, top, width, _ = self.frame(self.main)
+            title_bar = (left + width // 3, (top + self.main.client()[1]) // 2)
+            self.session.run([sys.executable, OTHER_CLIENT, "close", str(self.main.wid)])
+            self.session.click(*title_bar)
+            try:
+                wait_until("New Bitmap active again after the click on the main window",
+                           lambda: self.active_window() == dialog.wid, timeout=10)
+            except Failure as failure:
+                if self.process.poll() is not None:
+                    raise Failure("the main window's close request ended the game under New "
+                                  "Bitmap") from None
+                raise Failure(f"{failure}: {self.active_window():#x} is active") from None
+            self.save(self.settled(self.frame(dialog)), "New-Bitmap-kept-the-keyboard")
+        finally:
+            other.terminate()
+            other.wait()
+        self.session.key("Return")
+        self.wait_gone("New Bitmap after Return", dialog)
+        if self.process.poll() is not None or not self.windows(run_e2e.MAIN_TITLE):
+            raise Failure("the game ended with New Bitmap")
+        # The keyboard is the main window's again: the blank is in cell 10 since Down and
+        # Right, and Left slides the tile beside it back.
+        tile = self.arrangement[11]
+        self.arrangement = board.apply_move(self.arrangement, self.size, tile)
+        self.session.key("Left")
+        wait_until(f"Left, once New Bitmap has closed, to slide tile {tile} out of cell 11",
+                   lambda: self.move_shown(tile, 11, self.arrangement), timeout=10)
+        print("  New Bitmap kept the keyboard; the game went on; Return closed New Bitmap, "
+              "and Left slid a tile")
+
     def play(self):
         self.start(sound_in_real_time=False)
         notice = self.start_up()
         self.keyboard_from_the_start(notice)
+        self.expect_main_window_held()
         notice, _ = self.new_bitmap(run_e2e.OPTION_NUMBERS, run_e2e.OPTION_4X4, 4, "numbers-4x4")
         self.expect_bar_below_board(notice, "the notice after New Bitmap")
         self.expect_under_another_program(notice, "the notice")
@@ -413,6 +540,8 @@ NAME_ENTRY_TITLE = run_e2e.NAME_ENTRY_TITLE
 DIALOG_TITLE = run_e2e.DIALOG_TITLE
 NOTICE_OK = run_e2e.NOTICE_OK
 TITLED = (run_e2e.MAIN_TITLE, NAME_ENTRY_TITLE, run_e2e.TABLE_TITLE, DIALOG_TITLE)
+TITLE_BAR_STEPS = {run_e2e.MAIN_TITLE: "main-window", NAME_ENTRY_TITLE: "name-entry",
+                   DIALOG_TITLE: "New-Bitmap"}
 
 
 def main():

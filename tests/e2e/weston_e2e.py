@@ -7,11 +7,11 @@
 #
 # weston runs with its own panel at the top of the screen, as a player has it.
 #
-# On XWayland: the game's windows stand below weston's panel, every notice bar shows at its
-# place, and no window weston's window manager manages is of a type its shell leaves out;
-# every window the game closes leaves weston's screen with it; clicks on the main window while
-# a bar is open change nothing; a whole game to the top five, Reset Puzzle and New Bitmap; the
-# close button on the main window's title bar ends the game.
+# On XWayland: the game's windows stand below weston's panel, every notice bar shows right
+# under the board, and no window weston's window manager manages is of a type its shell leaves
+# out; every window the game closes leaves weston's screen with it; clicks on the main window
+# while a bar is open change nothing; a whole game to the top five, Reset Puzzle and New
+# Bitmap; the close button on the main window's title bar ends the game.
 # Natively: the game starts, plays a few moves, and survives its main window's maximise
 # button and a double click on its title bar; what the game answered is read from what it
 # says to weston.
@@ -207,12 +207,20 @@ class XWaylandPlay(run_e2e.Play):
             self.looks[window.wid] = (strip, self.session.screenshot().region(*strip))
         super().click_in(window, point)
 
+    def bar_top(self):
+        """Right under the board, two pixels below its foot, as on the classic desktop: weston's
+        title bar is taller than the classic one, and the bars stand that much lower than
+        their places below weston's panel."""
+        return self.origin[1] + MAIN.kBoardSidePixels + 2
+
     def wait_bar(self, what, outer):
-        """A bar at its place below weston's panel, the top of the game's places there. Its
-        width follows the main window's frame as the game learns it, which weston 14 draws
-        6 pixels wider than the classic frame once it has mapped the window (its inside
-        cannot be narrower than the board): the bar's left, top and height are checked."""
-        left, top, _, height = below_panel(outer)
+        """A bar at its place below weston's panel, the top of the game's places there, and
+        right under the board. Its width follows the main window's frame as the game learns
+        it, which weston 14 draws 6 pixels wider than the classic frame once it has mapped the
+        window (its inside cannot be narrower than the board): the bar's left, top and height
+        are checked."""
+        left, _, _, height = below_panel(outer)
+        top = self.bar_top()
         titled = (run_e2e.MAIN_TITLE, run_e2e.NAME_ENTRY_TITLE, run_e2e.TABLE_TITLE,
                   run_e2e.DIALOG_TITLE)
         try:
@@ -270,16 +278,10 @@ class XWaylandPlay(run_e2e.Play):
         self.bars_shown.append(step)
         return notice, shot
 
-    def cell_region(self, cell):
-        # weston's title bar is taller than openbox's: a bar at its place covers the last
-        # row's lowest pixels, which tell no tile from another.
-        x, y, w, h = super().cell_region(cell)
-        return (x, y, w, h - 8)
-
     def message_area(self):
         """The icon and message of a bar, which no press of its Ok changes."""
-        left, top, _, height = below_panel(run_e2e.bar_outer(run_e2e.MAIN_OUTER))
-        return (left, top, 330, height)
+        left, _, _, height = below_panel(run_e2e.bar_outer(run_e2e.MAIN_OUTER))
+        return (left, self.bar_top(), 330, height)
 
     def ok_area(self, notice):
         left, top, _, _ = notice.client()
