@@ -42,7 +42,7 @@ MainWindow::MainWindow(rules::GameState& state, GameServices services)
                      platform::CloseRequest::Unload),
       state_(state),
       services_(services),
-      assistant_({[this] { return arrangement(); },
+      assistant_({[this] { return board_; },
                   [this](int index, bool inverted) { tiles_[index].showInverted(inverted); },
                   [this](int index) { tileClicked(index); },
                   [this](AssistantNews news, int index) { tellAssistantNews(news, index); }},

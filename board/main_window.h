@@ -78,8 +78,6 @@ public:
     QAction& solveAction() { return *solveAction_; }
     // The arrangement: the one place it lives. The tile controls are placed from it.
     const rules::Board& board() const { return board_; }
-    // The board as the solver reads it: tile numbers in reading order, 0 for the blank.
-    std::vector<int> arrangement() const { return board_.arrangement(); }
     // The face on the tiles and the board's size: what New Bitmap opens with selected.
     rules::BitmapChoice bitmapInPlay() const { return {face_, board_.size()}; }
 

@@ -255,7 +255,7 @@ TEST(Keys, F1ShowsEveryKeyInAWindowOfItsOwn) {
         GameFixture game;
         startActive(game, 0);
         if (fromClockBox) game.form->secondsBox().setFocus();
-        const std::vector<int> before = game.form->arrangement();
+        const std::vector<int> before = game.form->board().arrangement();
         bool shown = false;
         game.driver.onShow<dialogs::KeysWindow>([&](dialogs::KeysWindow& keys) {
             shown = true;
@@ -280,16 +280,16 @@ TEST(Keys, F1ShowsEveryKeyInAWindowOfItsOwn) {
         });
         pressKey(game, Qt::Key_F1);
         EXPECT_TRUE(shown) << (fromClockBox ? "from a clock box" : "from a tile");
-        EXPECT_EQ(game.form->arrangement(), before);
+        EXPECT_EQ(game.form->board().arrangement(), before);
     }
 }
 
 TEST(Keys, EscapeStopsSolveAndOtherwiseDoesNothing) {
     GameFixture game;
     startActive(game, 0);
-    const std::vector<int> before = game.form->arrangement();
+    const std::vector<int> before = game.form->board().arrangement();
     pressKey(game, Qt::Key_Escape);
-    EXPECT_EQ(game.form->arrangement(), before);
+    EXPECT_EQ(game.form->board().arrangement(), before);
     game.form->solveAction().trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.sound.played.size() >= 2; }, 20000));
     pressKey(game, Qt::Key_Escape);
