@@ -41,7 +41,7 @@ void MainWindow::playerClickedTile(int k) {
     assistant_.stop();
     if (!board_.maySlide(k) && k < board_.tileCount() && platform::readersListening())
         platform::announceToReaders(
-            QString::fromStdString(rules::spokenNotBeside(tiles_[k].readerName().toStdString())));
+            QString::fromStdString(rules::spokenNotBeside(readerNameOf(face_, k).toStdString())));
     tileClicked(k);
 }
 
@@ -67,8 +67,6 @@ bool MainWindow::slideByKey(int key) {
     const std::optional<rules::SlideKey> slide = slideKeyOf(key);
     if (!slide) return false;
     assistant_.stop();  // a key of the player's, like a click, ends a Solve
-    // Before the board's tiles are loaded, a key slides nothing.
-    if (tiles_.count() < board_.tileCount()) return true;
     if (const std::optional<int> tile = board_.tileSlidByKey(*slide)) {
         tileClicked(*tile);
     } else if (platform::readersListening()) {
@@ -160,7 +158,7 @@ void MainWindow::tellMove(int k, int homeBefore) {
     platform::holdSpokenChanges(false);  // Solve has ended
     const rules::BoardCell cell = board_.cellOf(k);
     const std::string words =
-        rules::spokenMove(tiles_[k].readerName().toStdString(), cell.column, cell.row, homeBefore,
+        rules::spokenMove(readerNameOf(face_, k).toStdString(), cell.column, cell.row, homeBefore,
                           board_.tilesHome(), board_.tileCount());
     platform::announceToReaders(QString::fromStdString(words));
 }
@@ -181,12 +179,12 @@ void MainWindow::tellSolveProgress() {
 }
 
 void MainWindow::tellBoard() {
-    if (!platform::readersListening() || tiles_.count() < board_.tileCount()) return;
+    if (!platform::readersListening()) return;
     std::vector<std::string> cells(size_t(board_.tileCount() + 1), "blank");
     const int side = board_.side();
     for (int k = 0; k < board_.tileCount(); ++k) {
         const rules::BoardCell cell = board_.cellOf(k);
-        cells[size_t(cell.row * side + cell.column)] = tiles_[k].readerName().toStdString();
+        cells[size_t(cell.row * side + cell.column)] = readerNameOf(face_, k).toStdString();
     }
     platform::announceToReaders(QString::fromStdString(rules::spokenBoard(cells, side)) + " " +
                                 readerDescription());
@@ -200,7 +198,7 @@ void MainWindow::tellAssistantNews(AssistantNews news, int index) {
             const rules::BoardCell cell = board_.cellOf(index);
             const rules::BoardCell blank = board_.blankCell();
             words = QString::fromStdString(
-                rules::spokenHint(tiles_[index].readerName().toStdString(), cell.column, cell.row,
+                rules::spokenHint(readerNameOf(face_, index).toStdString(), cell.column, cell.row,
                                   blank.column, blank.row));
             break;
         }
