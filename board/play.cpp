@@ -46,7 +46,7 @@ void MainWindow::playerClickedTile(int k) {
 }
 
 void MainWindow::tileClicked(int k) {
-    state_.ClockRunning = true;
+    clock_.run();
     const int homeBefore = board_.tilesHome();
     if (!board_.slide(k)) return;
     placeTile(k);
@@ -99,22 +99,32 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::announceSolution() {
-    state_.ClockRunning = false;
+    clock_.stop();
     services_.sound.playAndWait(rules::Sound::Fanfare);
-    dialogs::showCongratulations(*this);
+    dialogs::showCongratulations(*this, {clock_, face_});
 }
 
 void MainWindow::clockTick() {
-    if (!state_.ClockRunning) return;
-    const auto minutes = rules::parseInt16(minutesBox_->text().toStdString());
-    const auto seconds = rules::parseInt16(secondsBox_->text().toStdString());
-    if (!minutes || !seconds) return;  // a box the player has edited into no number
-    const auto next = rules::tick({*minutes, *seconds});
-    if (!next) return;
+    if (!clock_.tick()) return;
     // A reader reads a clock box when asked, not at each tick.
     const platform::QuietForReaders quiet{minutesBox_, secondsBox_};
-    minutesBox_->setText(QString::fromStdString(rules::clockText(next->minutes)));
-    secondsBox_->setText(QString::fromStdString(rules::clockText(next->seconds)));
+    showClock();
+}
+
+void MainWindow::showClock() {
+    showingClock_ = true;
+    minutesBox_->setText(QString::fromStdString(clock_.minutesText()));
+    secondsBox_->setText(QString::fromStdString(clock_.secondsText()));
+    showingClock_ = false;
+}
+
+void MainWindow::readClockEdits() {
+    connect(minutesBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showingClock_) clock_.readMinutes(text.toStdString());
+    });
+    connect(secondsBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showingClock_) clock_.readSeconds(text.toStdString());
+    });
 }
 
 void MainWindow::scramble() {
@@ -222,9 +232,8 @@ void MainWindow::resetPuzzle() {
     assistant_.stop();
     board_ = rules::Board(board_.size());
     placeTiles();
-    state_.ClockRunning = false;
-    minutesBox_->setText("0");
-    secondsBox_->setText("0");
+    clock_ = rules::Clock();
+    showClock();
     startNewGame();
 }
 

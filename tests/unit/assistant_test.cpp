@@ -93,8 +93,8 @@ TEST(Hint, BlinksAMovableTileThreeTimesAndRestoresItExactly) {
     EXPECT_EQ(phases, 6) << "three times inverted, three times as it is";
     EXPECT_FALSE(game.form->tile(tile).shownInverted());
     EXPECT_EQ(game.form->tile(tile).keptDrawing(), drawing);
-    EXPECT_FALSE(game.state.ClockRunning) << "nor starts the clock";
     EXPECT_EQ(game.form->board().arrangement(), before) << "a hint moves nothing";
+    EXPECT_FALSE(game.form->clock().running()) << "nor starts the clock";
     EXPECT_EQ(hintedTile(game), tile) << "the same arrangement, the same hint";
 }
 
@@ -131,7 +131,7 @@ TEST(Solve, PlaysTheLastMovesThroughTheClickAndAnnouncesTheSolution) {
     game.form->solveAction().trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !game.form->assistant().solving(); }, kAnswerMs));
     EXPECT_TRUE(solved(game));
-    EXPECT_FALSE(game.state.ClockRunning);
+    EXPECT_FALSE(game.form->clock().running());
     EXPECT_EQ(game.sound.played, (std::vector<std::string>{"slide.wav", "slide.wav", "slide.wav",
                                                            "slide.wav", "tada.wav"}));
     EXPECT_EQ(game.driver.shown.back(), "dialogs::CongratulationsBar")
