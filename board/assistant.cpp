@@ -9,34 +9,23 @@
 #include <utility>
 
 #include "platform/system.h"
-#include "rules/check.h"
 
 namespace board {
 
-namespace {
-
-// The arrangement after the tile slides into the blank beside it.
-std::vector<int> afterSliding(std::vector<int> cells, int tileNumber) {
-    const auto tile = std::find(cells.begin(), cells.end(), tileNumber);
-    const auto blank = std::find(cells.begin(), cells.end(), 0);
-    TILEWARP_CHECK(tile != cells.end() && blank != cells.end());
-    std::iter_swap(tile, blank);
-    return cells;
-}
-
-bool isSolved(const std::vector<int>& cells) {
-    for (size_t i = 0; i + 1 < cells.size(); ++i)
-        if (cells[i] != static_cast<int>(i) + 1) return false;
-    return true;
-}
-
-}  // namespace
-
-// One search for the solution of one arrangement.
+// One search for the way home from one board.
 struct Assistant::Search {
-    std::vector<int> cells;
+    rules::Board board;
     SearchFunction run;
     std::atomic<bool> cancel{false};
+
+    // The solver's call: it reads the board as an arrangement and answers with tile numbers,
+    // tile k numbered k + 1.
+    Way findWay() const {
+        const solver::Solution solution = run(board.arrangement(), cancel);
+        Way way{{}, solution.optimal};
+        for (int number : solution.tiles) way.tiles.push_back(number - 1);
+        return way;
+    }
 };
 
 // The thread that runs the searches one after the other, each answer posted to the assistant.
@@ -57,11 +46,11 @@ struct Assistant::Worker {
                 search = std::move(queue.front());
                 queue.pop_front();
             }
-            solver::Solution solution;
+            Way way;
             // A search given up before it began needs no answer beyond its end.
-            if (!search->cancel) solution = search->run(search->cells, search->cancel);
+            if (!search->cancel) way = search->findWay();
             QMetaObject::invokeMethod(
-                owner, [owner, search, solution] { owner->searchFinished(search, solution); },
+                owner, [owner, search, way] { owner->searchFinished(search, way); },
                 Qt::QueuedConnection);
         }
     }
@@ -123,39 +112,39 @@ void Assistant::newGame() {
 }
 
 void Assistant::boardMoved() {
-    const std::vector<int> cells = board_.arrangement();
+    const rules::Board board = board_.board();
     for (auto& search : searches_)
-        if (search->cells != cells) search->cancel = true;
-    if (!planProven_ && planStep(cells) && !isSolved(cells)) startSearch(cells);
+        if (search->board != board) search->cancel = true;
+    if (!planProven_ && planStep(board) && !board.isSolved()) startSearch(board);
 }
 
 int Assistant::movesToGo() const {
-    const std::optional<size_t> step = planStep(board_.arrangement());
+    const std::optional<size_t> step = planStep(board_.board());
     return step ? static_cast<int>(planTiles_.size() - *step) : 0;
 }
 
-std::optional<size_t> Assistant::planStep(const std::vector<int>& cells) const {
-    const auto at = std::find(planStates_.begin(), planStates_.end(), cells);
+std::optional<size_t> Assistant::planStep(const rules::Board& board) const {
+    const auto at = std::find(planStates_.begin(), planStates_.end(), board);
     if (at == planStates_.end()) return std::nullopt;
     return static_cast<size_t>(at - planStates_.begin());
 }
 
-std::optional<int> Assistant::plannedMove(const std::vector<int>& cells) const {
-    const std::optional<size_t> step = planStep(cells);
+std::optional<int> Assistant::plannedMove(const rules::Board& board) const {
+    const std::optional<size_t> step = planStep(board);
     if (!step) return std::nullopt;
     return planTiles_[*step];
 }
 
 void Assistant::act(Want want) {
-    const std::vector<int> cells = board_.arrangement();
-    if (isSolved(cells)) {
+    const rules::Board board = board_.board();
+    if (board.isSolved()) {
         if (want == Want::Solve) solving_ = false;
         return;
     }
     // A hint waits for a search of this board that may prove a shorter way than the plan's;
     // Solve keeps its pace and takes the shorter way when it comes.
-    const bool shorterMayCome = !planProven_ && searching(cells);
-    const std::optional<int> tile = plannedMove(cells);
+    const bool shorterMayCome = !planProven_ && searching(board);
+    const std::optional<int> tile = plannedMove(board);
     if (tile && !(want == Want::Hint && shorterMayCome)) {
         waiting_ = Want::Nothing;
         if (want == Want::Hint) blink(*tile);
@@ -163,20 +152,20 @@ void Assistant::act(Want want) {
         return;
     }
     waiting_ = want;
-    startSearch(cells);
+    startSearch(board);
 }
 
-bool Assistant::searching(const std::vector<int>& cells) const {
+bool Assistant::searching(const rules::Board& board) const {
     return std::any_of(searches_.begin(), searches_.end(), [&](const auto& search) {
-        return search->cells == cells && !search->cancel;
+        return search->board == board && !search->cancel;
     });
 }
 
-void Assistant::startSearch(const std::vector<int>& cells) {
-    if (searching(cells)) return;                          // its answer is on its way
-    for (auto& search : searches_) search->cancel = true;  // arrangements of the past
+void Assistant::startSearch(const rules::Board& board) {
+    if (searching(board)) return;                          // its answer is on its way
+    for (auto& search : searches_) search->cancel = true;  // boards of the past
     auto search = std::make_shared<Search>();
-    search->cells = cells;
+    search->board = board;
     search->run = search_;
     searches_.push_back(search);
     if (!worker_) {
@@ -195,41 +184,38 @@ void Assistant::cancelSearches() {
     for (auto& search : searches_) search->cancel = true;
 }
 
-void Assistant::searchFinished(const std::shared_ptr<Search>& search,
-                               const solver::Solution& solution) {
+void Assistant::searchFinished(const std::shared_ptr<Search>& search, const Way& way) {
     const auto it = std::find(searches_.begin(), searches_.end(), search);
     if (it == searches_.end()) return;
     searches_.erase(it);
-    // An answer for an arrangement that has changed meanwhile is dropped.
-    if (search->cancel || search->cells != board_.arrangement()) return;
-    keepShorterPlan(search->cells, solution);
+    // An answer for a board that has changed meanwhile is dropped.
+    if (search->cancel || search->board != board_.board()) return;
+    keepShorterPlan(search->board, way);
     const Want want = std::exchange(waiting_, Want::Nothing);
     if (want != Want::Nothing && (want != Want::Solve || solving_)) act(want);
 }
 
-void Assistant::keepShorterPlan(const std::vector<int>& start, const solver::Solution& solution) {
+void Assistant::keepShorterPlan(const rules::Board& start, const Way& way) {
     const std::optional<size_t> step = planStep(start);
-    const size_t found = solution.tiles.size();
+    const size_t found = way.tiles.size();
     const size_t kept = step ? planTiles_.size() - *step : SIZE_MAX;
-    if (found < kept || (found == kept && solution.optimal))
-        keepPlan(start, solution.tiles, solution.optimal);
+    if (found < kept || (found == kept && way.proven)) keepPlan(start, way);
 }
 
-void Assistant::keepPlan(const std::vector<int>& start, const std::vector<int>& tiles,
-                         bool proven) {
+void Assistant::keepPlan(const rules::Board& start, const Way& way) {
     planStates_.clear();
-    planTiles_ = tiles;
-    planProven_ = proven;
-    std::vector<int> cells = start;
-    for (int tile : tiles) {
-        planStates_.push_back(cells);
-        cells = afterSliding(std::move(cells), tile);
+    planTiles_ = way.tiles;
+    planProven_ = way.proven;
+    rules::Board board = start;
+    for (int tile : way.tiles) {
+        planStates_.push_back(board);
+        board.slide(tile);
     }
 }
 
-void Assistant::blink(int tileNumber) {
+void Assistant::blink(int tile) {
     endBlink();
-    blinkIndex_ = tileNumber - 1;
+    blinkIndex_ = tile;
     blinkPhase_ = 0;
     board_.showInverted(blinkIndex_, true);
     blinkTimer_.start();
@@ -252,17 +238,16 @@ void Assistant::endBlink() {
 
 void Assistant::solveStep() {
     if (!solving_) return;
-    const std::vector<int> cells = board_.arrangement();
-    const std::optional<int> tile = plannedMove(cells);
+    const std::optional<int> tile = plannedMove(board_.board());
     if (!tile) {
         act(Want::Solve);
         return;
     }
-    board_.slide(*tile - 1);
+    board_.slide(*tile);
     // The slide may have solved the board (and run the whole congratulations chain), or a
     // click in its pending events may have stopped the solve.
     if (!solving_) return;
-    if (isSolved(board_.arrangement())) {
+    if (board_.board().isSolved()) {
         solving_ = false;
         return;
     }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "rules/board.h"
 #include "solver/solver.h"
 
 namespace board {
@@ -20,10 +21,10 @@ namespace board {
 // What the assistant tells as it helps, for a screen reader to speak.
 enum class AssistantNews { Hint, SolveStarted, SolveStopped };
 
-// What the assistant needs of the board. An arrangement lists the cells in reading order:
-// tile numbers 1 to n * n - 1 (tile index + 1), 0 for the blank.
+// What the assistant needs of the board.
 struct AssistantBoard {
-    std::function<std::vector<int>()> arrangement;
+    // The board as it stands.
+    std::function<rules::Board()> board;
     // Shows tile `index` inverted or as it is.
     std::function<void(int index, bool inverted)> showInverted;
     // Slides tile `index` exactly as a click on it does.
@@ -33,7 +34,8 @@ struct AssistantBoard {
     std::function<void(AssistantNews news, int index)> tell;
 };
 
-// A search for the moves that solve an arrangement; it returns soon once `cancel` turns true.
+// A search for the moves that solve an arrangement (as the solver reads it: the board's
+// arrangement(), answered with tile numbers); it returns soon once `cancel` turns true.
 using SearchFunction =
     std::function<solver::Solution(const std::vector<int>& cells, const std::atomic<bool>& cancel)>;
 
@@ -81,24 +83,31 @@ private:
     struct Worker;
     enum class Want { Nothing, Hint, Solve };
 
-    // Where the plan stands at the arrangement: its index, or none when the plan misses it.
-    std::optional<size_t> planStep(const std::vector<int>& cells) const;
-    std::optional<int> plannedMove(const std::vector<int>& cells) const;
+    // A way home found by a search: the tiles to slide in turn (indices), whether it is
+    // proven shortest.
+    struct Way {
+        std::vector<int> tiles;
+        bool proven = false;
+    };
+
+    // Where the plan stands at the board: its index, or none when the plan misses it.
+    std::optional<size_t> planStep(const rules::Board& board) const;
+    std::optional<int> plannedMove(const rules::Board& board) const;
     void act(Want want);
-    bool searching(const std::vector<int>& cells) const;
-    void startSearch(const std::vector<int>& cells);
+    bool searching(const rules::Board& board) const;
+    void startSearch(const rules::Board& board);
     void cancelSearches();
-    void searchFinished(const std::shared_ptr<Search>& search, const solver::Solution& solution);
-    void keepShorterPlan(const std::vector<int>& start, const solver::Solution& solution);
-    void keepPlan(const std::vector<int>& start, const std::vector<int>& tiles, bool proven);
-    void blink(int tileNumber);
+    void searchFinished(const std::shared_ptr<Search>& search, const Way& way);
+    void keepShorterPlan(const rules::Board& start, const Way& way);
+    void keepPlan(const rules::Board& start, const Way& way);
+    void blink(int tile);
     void blinkStep();
     void endBlink();
     void solveStep();
 
     AssistantBoard board_;
-    // The plan: the arrangement before each of its moves, and the tile that move slides.
-    std::vector<std::vector<int>> planStates_;
+    // The plan: the board before each of its moves, and the tile that move slides.
+    std::vector<rules::Board> planStates_;
     std::vector<int> planTiles_;
     bool planProven_ = false;  // its search proved it shortest
     SearchFunction search_;

@@ -28,8 +28,9 @@ namespace {
 using platform::placeTwips;
 using platform::rgb;
 
-QLineEdit* makeClockBox(QWidget* parent, const platform::TwipsRect& place) {
-    auto* box = new QLineEdit("0", parent);
+QLineEdit* makeClockBox(QWidget* parent, const platform::TwipsRect& place,
+                        const std::string& text) {
+    auto* box = new QLineEdit(QString::fromStdString(text), parent);
     box->setFont(platform::msSansSerif(8.25, true));
     placeTwips(*box, place);
     return box;
@@ -42,7 +43,7 @@ MainWindow::MainWindow(rules::GameState& state, GameServices services)
                      platform::CloseRequest::Unload),
       state_(state),
       services_(services),
-      assistant_({[this] { return arrangement(); },
+      assistant_({[this] { return board_; },
                   [this](int index, bool inverted) { tiles_[index].showInverted(inverted); },
                   [this](int index) { tileClicked(index); },
                   [this](AssistantNews news, int index) { tellAssistantNews(news, index); }},
@@ -72,10 +73,11 @@ void MainWindow::createControls() {
     blankSpot_ = new platform::ReaderSpot(this);
     blankSpot_->lower();
 
-    minutesBox_ = makeClockBox(this, layout::kMinutesBoxAsMade);
-    secondsBox_ = makeClockBox(this, layout::kSecondsBoxAsMade);
+    minutesBox_ = makeClockBox(this, layout::kMinutesBoxAsMade, clock_.minutesText());
+    secondsBox_ = makeClockBox(this, layout::kSecondsBoxAsMade, clock_.secondsText());
     platform::nameForReaders(*minutesBox_, "Minutes");
     platform::nameForReaders(*secondsBox_, "Seconds");
+    readClockEdits();
     minutesLabel_ = platform::makeLabel(this, "Min:", layout::kMinutesLabelAsMade);
     secondsLabel_ = platform::makeLabel(this, "Sec:", layout::kSecondsLabelAsMade);
     newBitmapButton_ = platform::makeButton(this, "New Bitmap", layout::kNewBitmapButtonAsMade);
@@ -150,12 +152,11 @@ void MainWindow::load() {
     // The data folder is made only when the best times are to live there.
     state_.IniFile = rules::bestTimesPath(executable, keepBeside,
                                           keepBeside ? "" : platform::playerDataFolder());
-    state_.MainLeft =
+    const int16_t left =
         rules::mainWindowLeft(services_.screen.widthTwips(), services_.screen.twipsPerPixelX());
-    state_.ClockRunning = false;
     const int tx = platform::twipsPerPixelX();
     const int ty = platform::twipsPerPixelY();
-    moveOuter(state_.MainLeft, 0, layout::kOuterWidthPixels * tx, layout::kOuterHeightPixels * ty);
+    moveOuter(left, 0, layout::kOuterWidthPixels * tx, layout::kOuterHeightPixels * ty);
     placeControls();
     drawStartFaces();
     show();
@@ -196,7 +197,6 @@ void MainWindow::drawStartFaces() {
 
 void MainWindow::drawFaces(rules::Face face, TextOrigin origin) {
     face_ = face;
-    state_.BitmapName = rules::faceName(face);
     const bool picture = rules::isPictureFace(face);
     for (int k = 0; k < board_.tileCount(); ++k) {
         placeTile(k);
@@ -266,10 +266,6 @@ void MainWindow::paintEvent(QPaintEvent*) {
 double MainWindow::desktopOffsetTwips() const {
     return desktopOffsetPixels() * platform::twipsPerPixelY();
 }
-
-std::string MainWindow::minutesText() const { return minutesBox_->text().toStdString(); }
-
-std::string MainWindow::secondsText() const { return secondsBox_->text().toStdString(); }
 
 void MainWindow::clearTileDrawings() {
     for (int i = 0; i < tiles_.count(); ++i) tiles_[i].clearPicture();

@@ -16,6 +16,7 @@
 #include "platform/resource_picture.h"
 #include "platform/services.h"
 #include "rules/board.h"
+#include "rules/clock.h"
 #include "rules/face.h"
 #include "rules/game_state.h"
 #include "rules/moves.h"
@@ -67,8 +68,6 @@ public:
     double outerWidthTwips() const override { return Form::outerWidthTwips(); }
     double givenWidthTwips() const override { return Form::givenOuterWidthTwips(); }
     double desktopOffsetTwips() const override;
-    std::string minutesText() const override;
-    std::string secondsText() const override;
     void clearTileDrawings() override;
     bool mayEnterTopFive() const override { return !assistant_.usedThisGame(); }
 
@@ -78,8 +77,9 @@ public:
     QAction& solveAction() { return *solveAction_; }
     // The arrangement: the one place it lives. The tile controls are placed from it.
     const rules::Board& board() const { return board_; }
-    // The board as the solver reads it: tile numbers in reading order, 0 for the blank.
-    std::vector<int> arrangement() const { return board_.arrangement(); }
+    // The clock: the one place it lives. The clock boxes show it. (Tests stop it.)
+    const rules::Clock& clock() const { return clock_; }
+    rules::Clock& clock() { return clock_; }
     // The face on the tiles and the board's size: what New Bitmap opens with selected.
     rules::BitmapChoice bitmapInPlay() const { return {face_, board_.size()}; }
 
@@ -121,6 +121,9 @@ private:
     void drawFaces(rules::Face face, TextOrigin origin);
     void drawFace(int k, rules::Face face, TextOrigin origin);
     void scramble();
+    // The clock boxes show the clock; what the player types into one is read into it.
+    void showClock();
+    void readClockEdits();
     rules::TwipsScale twipsScale() const;
     // Clicks the tile that the arrow key slides into the blank, if any (a reader hears why
     // not); false for other keys.
@@ -143,6 +146,8 @@ private:
     GameServices services_;
     rules::Board board_;
     rules::Face face_ = rules::Face::Numbers;
+    rules::Clock clock_;
+    bool showingClock_ = false;  // the boxes' text changes are the clock's, not the player's
     // A move made by a click that ran inside another click's pending events: the later
     // move's check is the one that counts.
     unsigned moveSerial_ = 0;

@@ -15,9 +15,8 @@ void MainWindow::newBitmap() {
     board_ = rules::Board(choice->size);
     loadTilesInUse();
     drawFaces(choice->face, TextOrigin::AcrossFromWidth);
-    state_.ClockRunning = false;
-    minutesBox_->setText("0");
-    secondsBox_->setText("0");
+    clock_ = rules::Clock();
+    showClock();
     showModeless();
     startNewGame();
 }

@@ -41,12 +41,12 @@ void MainWindow::playerClickedTile(int k) {
     assistant_.stop();
     if (!board_.maySlide(k) && k < board_.tileCount() && platform::readersListening())
         platform::announceToReaders(
-            QString::fromStdString(rules::spokenNotBeside(tiles_[k].readerName().toStdString())));
+            QString::fromStdString(rules::spokenNotBeside(readerNameOf(face_, k).toStdString())));
     tileClicked(k);
 }
 
 void MainWindow::tileClicked(int k) {
-    state_.ClockRunning = true;
+    clock_.run();
     const int homeBefore = board_.tilesHome();
     if (!board_.slide(k)) return;
     placeTile(k);
@@ -67,8 +67,6 @@ bool MainWindow::slideByKey(int key) {
     const std::optional<rules::SlideKey> slide = slideKeyOf(key);
     if (!slide) return false;
     assistant_.stop();  // a key of the player's, like a click, ends a Solve
-    // Before the board's tiles are loaded, a key slides nothing.
-    if (tiles_.count() < board_.tileCount()) return true;
     if (const std::optional<int> tile = board_.tileSlidByKey(*slide)) {
         tileClicked(*tile);
     } else if (platform::readersListening()) {
@@ -101,22 +99,32 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::announceSolution() {
-    state_.ClockRunning = false;
+    clock_.stop();
     services_.sound.playAndWait(rules::Sound::Fanfare);
-    dialogs::showCongratulations(*this);
+    dialogs::showCongratulations(*this, {clock_, face_});
 }
 
 void MainWindow::clockTick() {
-    if (!state_.ClockRunning) return;
-    const auto minutes = rules::parseInt16(minutesBox_->text().toStdString());
-    const auto seconds = rules::parseInt16(secondsBox_->text().toStdString());
-    if (!minutes || !seconds) return;  // a box the player has edited into no number
-    const auto next = rules::tick({*minutes, *seconds});
-    if (!next) return;
+    if (!clock_.tick()) return;
     // A reader reads a clock box when asked, not at each tick.
     const platform::QuietForReaders quiet{minutesBox_, secondsBox_};
-    minutesBox_->setText(QString::fromStdString(rules::clockText(next->minutes)));
-    secondsBox_->setText(QString::fromStdString(rules::clockText(next->seconds)));
+    showClock();
+}
+
+void MainWindow::showClock() {
+    showingClock_ = true;
+    minutesBox_->setText(QString::fromStdString(clock_.minutesText()));
+    secondsBox_->setText(QString::fromStdString(clock_.secondsText()));
+    showingClock_ = false;
+}
+
+void MainWindow::readClockEdits() {
+    connect(minutesBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showingClock_) clock_.readMinutes(text.toStdString());
+    });
+    connect(secondsBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showingClock_) clock_.readSeconds(text.toStdString());
+    });
 }
 
 void MainWindow::scramble() {
@@ -160,7 +168,7 @@ void MainWindow::tellMove(int k, int homeBefore) {
     platform::holdSpokenChanges(false);  // Solve has ended
     const rules::BoardCell cell = board_.cellOf(k);
     const std::string words =
-        rules::spokenMove(tiles_[k].readerName().toStdString(), cell.column, cell.row, homeBefore,
+        rules::spokenMove(readerNameOf(face_, k).toStdString(), cell.column, cell.row, homeBefore,
                           board_.tilesHome(), board_.tileCount());
     platform::announceToReaders(QString::fromStdString(words));
 }
@@ -181,12 +189,12 @@ void MainWindow::tellSolveProgress() {
 }
 
 void MainWindow::tellBoard() {
-    if (!platform::readersListening() || tiles_.count() < board_.tileCount()) return;
+    if (!platform::readersListening()) return;
     std::vector<std::string> cells(size_t(board_.tileCount() + 1), "blank");
     const int side = board_.side();
     for (int k = 0; k < board_.tileCount(); ++k) {
         const rules::BoardCell cell = board_.cellOf(k);
-        cells[size_t(cell.row * side + cell.column)] = tiles_[k].readerName().toStdString();
+        cells[size_t(cell.row * side + cell.column)] = readerNameOf(face_, k).toStdString();
     }
     platform::announceToReaders(QString::fromStdString(rules::spokenBoard(cells, side)) + " " +
                                 readerDescription());
@@ -200,7 +208,7 @@ void MainWindow::tellAssistantNews(AssistantNews news, int index) {
             const rules::BoardCell cell = board_.cellOf(index);
             const rules::BoardCell blank = board_.blankCell();
             words = QString::fromStdString(
-                rules::spokenHint(tiles_[index].readerName().toStdString(), cell.column, cell.row,
+                rules::spokenHint(readerNameOf(face_, index).toStdString(), cell.column, cell.row,
                                   blank.column, blank.row));
             break;
         }
@@ -224,9 +232,8 @@ void MainWindow::resetPuzzle() {
     assistant_.stop();
     board_ = rules::Board(board_.size());
     placeTiles();
-    state_.ClockRunning = false;
-    minutesBox_->setText("0");
-    secondsBox_->setText("0");
+    clock_ = rules::Clock();
+    showClock();
     startNewGame();
 }
 

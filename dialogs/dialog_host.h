@@ -1,8 +1,6 @@
-// What the small windows see of the main window: the shared game state, the window's place
-// and width, the clock's texts and the tiles' drawings. The main window is their host.
+// What the small windows see of the main window: where the best times are kept, the window's
+// place and width, and the tiles' drawings. The main window is their host.
 #pragma once
-
-#include <string>
 
 #include "rules/game_state.h"
 
@@ -28,9 +26,6 @@ public:
     // inside (a top panel, a taller title bar), in twips: the small windows placed from the
     // top of the screen stand that much lower, keeping their place against the board.
     virtual double desktopOffsetTwips() const = 0;
-    // The texts of the minutes and seconds boxes, as the player sees them.
-    virtual std::string minutesText() const = 0;
-    virtual std::string secondsText() const = 0;
     // Removes the drawing of every tile, 0 to 23.
     virtual void clearTileDrawings() = 0;
     // Whether the game just solved may enter the top five: not when the player had help.

@@ -24,10 +24,11 @@ QFont windowFont() { return platform::msSansSerif(8.25, true); }
 
 }  // namespace
 
-NameEntry::NameEntry(DialogHost& host)
+NameEntry::NameEntry(DialogHost& host, const SolvedGame& game)
     : platform::Form(&host.hostWindow(), platform::FormBorder::FixedNoControls,
                      platform::CloseRequest::Ignore),
-      host_(host) {
+      host_(host),
+      game_(game) {
     setWindowTitle("One of the Best");
 
     platform::makeIconImage(this, layout::kIcon);
@@ -59,16 +60,15 @@ void NameEntry::place() {
 }
 
 void NameEntry::load() {
-    const rules::GameState& state = host_.state();
     place();
-    bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
+    const QString face = rules::faceName(game_.face);
+    bitmapLabel_->setText(face);
     // The time the player solved in, which the window does not show.
-    const std::string time = rules::spokenDuration(host_.minutesText(), host_.secondsText());
+    const std::string time = rules::spokenDuration(game_.clock.value());
     const QString intro = time.empty()
                               ? QString("Your solving time is")
                               : QString::fromStdString("Your solving time, " + time + ", is");
-    platform::nameForReaders(
-        *intro_, intro + " one of the five best for the bitmap: " + bitmapLabel_->text());
+    platform::nameForReaders(*intro_, intro + " one of the five best for the bitmap: " + face);
 }
 
 void NameEntry::showEvent(QShowEvent* event) {
@@ -77,14 +77,14 @@ void NameEntry::showEvent(QShowEvent* event) {
 }
 
 void NameEntry::okClicked() {
-    host_.state().PlayerName = nameBox_->text().toStdString();
+    const std::string playerName = nameBox_->text().toStdString();
     unload();
     // An empty name records nothing.
-    if (!host_.state().PlayerName.empty()) showTopFive(host_);
+    if (!playerName.empty()) showTopFive(host_, game_, playerName);
 }
 
-void showNameEntry(DialogHost& host) {
-    NameEntry entry(host);
+void showNameEntry(DialogHost& host, const SolvedGame& game) {
+    NameEntry entry(host, game);
     entry.showModal();
 }
 

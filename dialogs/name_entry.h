@@ -2,7 +2,7 @@
 // top-five table.
 #pragma once
 
-#include "dialogs/dialog_host.h"
+#include "dialogs/dialogs.h"
 #include "platform/form.h"
 
 class QLabel;
@@ -14,7 +14,7 @@ namespace dialogs {
 class NameEntry : public platform::Form {
     Q_OBJECT
 public:
-    explicit NameEntry(DialogHost& host);
+    NameEntry(DialogHost& host, const SolvedGame& game);
 
     QLineEdit& nameBox() { return *nameBox_; }
     QPushButton& okButton() { return *okButton_; }
@@ -29,6 +29,7 @@ private:
     void okClicked();
 
     DialogHost& host_;
+    SolvedGame game_;
     QLabel* intro_ = nullptr;
     QLabel* bitmapLabel_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
@@ -36,6 +37,6 @@ private:
 };
 
 // Shows the name entry modally; returns once it and any top-five table it opened are closed.
-void showNameEntry(DialogHost& host);
+void showNameEntry(DialogHost& host, const SolvedGame& game);
 
 }  // namespace dialogs

@@ -70,7 +70,8 @@ SolutionNotice::SolutionNotice(DialogHost& host) : NoticeBar(host) {
     connect(ok, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
+CongratulationsBar::CongratulationsBar(DialogHost& host, const SolvedGame& game)
+    : NoticeBar(host), game_(game) {
     auto* ok = platform::makeButton(this, "Ok", layout::kCongratulationsOkButton);
     auto* label =
         platform::makeLabel(this, "Congratulations!!  You solved it!!",
@@ -78,14 +79,14 @@ CongratulationsBar::CongratulationsBar(DialogHost& host) : NoticeBar(host) {
     platform::makeIconImage(this, layout::kCongratulationsIcon);
     // Heard with the message, as the bar opens; nothing of it is drawn.
     QStringList notes;
-    const std::string time = rules::spokenDuration(host.minutesText(), host.secondsText());
+    const std::string time = rules::spokenDuration(game.clock.value());
     if (!time.empty()) notes << QString::fromStdString("In " + time + ".");
     if (!host.mayEnterTopFive())
         notes << "With Hint or Solve, this game does not enter the top five.";
     addControls(ok, label, notes);
     connect(ok, &QPushButton::clicked, this, [this] {
         unload();
-        if (host_.mayEnterTopFive()) runQualificationCheck(host_);
+        if (host_.mayEnterTopFive()) runQualificationCheck(host_, game_);
     });
 }
 
@@ -94,8 +95,8 @@ void showSolutionNotice(DialogHost& host) {
     notice.showModal();
 }
 
-void showCongratulations(DialogHost& host) {
-    CongratulationsBar bar(host);
+void showCongratulations(DialogHost& host, const SolvedGame& game) {
+    CongratulationsBar bar(host, game);
     bar.showModal();
 }
 

@@ -45,7 +45,10 @@ public:
 class CongratulationsBar : public NoticeBar {
     Q_OBJECT
 public:
-    explicit CongratulationsBar(DialogHost& host);
+    CongratulationsBar(DialogHost& host, const SolvedGame& game);
+
+private:
+    SolvedGame game_;
 };
 
 }  // namespace dialogs

@@ -8,12 +8,8 @@
 
 namespace dialogs {
 
-std::optional<int> solvingTimeOnClock(const DialogHost& host) {
-    return rules::solvingSeconds(host.minutesText(), host.secondsText());
-}
-
-void runQualificationCheck(DialogHost& host) {
-    const std::optional<int> newTime = solvingTimeOnClock(host);
+void runQualificationCheck(DialogHost& host, const SolvedGame& game) {
+    const std::optional<int> newTime = rules::solvingSeconds(game.clock.value());
     if (!newTime) return;
     rules::GameState& state = host.state();
     if (state.IniFile.empty()) {
@@ -25,8 +21,8 @@ void runQualificationCheck(DialogHost& host) {
         }
         return;
     }
-    if (!qualifies(*newTime, state.BitmapName, state.IniFile)) return;
-    showNameEntry(host);
+    if (!qualifies(*newTime, rules::faceName(game.face), state.IniFile)) return;
+    showNameEntry(host, game);
 }
 
 }  // namespace dialogs

@@ -12,7 +12,6 @@
 
 #include "dialogs/best_times_file.h"
 #include "dialogs/best_times_warning.h"
-#include "dialogs/qualification.h"
 #include "dialogs/top_five_layout.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
@@ -96,10 +95,12 @@ private:
 
 }  // namespace
 
-TopFiveTable::TopFiveTable(DialogHost& host)
+TopFiveTable::TopFiveTable(DialogHost& host, const SolvedGame& game, std::string playerName)
     : platform::Form(&host.hostWindow(), platform::FormBorder::FixedNoControls,
                      platform::CloseRequest::Ignore),
-      host_(host) {
+      host_(host),
+      game_(game),
+      playerName_(std::move(playerName)) {
     setWindowTitle("Top Five Puzzlemasters");
 
     intro_ = makeBoldLabel(this, "Top Five solving times for the bitmap:", layout::kIntro,
@@ -159,14 +160,15 @@ void TopFiveTable::load() {
     const rules::GameState& state = host_.state();
     moveOuter(host_.leftTwips(), host_.topTwips(), host_.outerWidthTwips(),
               platform::twipsPerPixelY() * layout::kOuterHeightPixels);
-    // The check that opened the chain has vetted the clock, and the main window takes no
-    // input meanwhile; a time that is no time is not recorded.
-    const std::optional<int> newTime = solvingTimeOnClock(host_);
-    bitmapLabel_->setText(QString::fromStdString(state.BitmapName));
-    platform::nameForReaders(*intro_, intro_->text() + " " + bitmapLabel_->text());
+    // The check that opened the chain has vetted the time; a time that is no time is not
+    // recorded.
+    const std::optional<int> newTime = rules::solvingSeconds(game_.clock.value());
+    const std::string face = rules::faceName(game_.face);
+    bitmapLabel_->setText(QString::fromStdString(face));
+    platform::nameForReaders(*intro_, intro_->text() + " " + QString::fromStdString(face));
     if (!newTime) return;
-    const std::optional<TableChange> change = changeOfTheFile(
-        [file = state.IniFile, face = state.BitmapName, time = *newTime, name = state.PlayerName] {
+    const std::optional<TableChange> change =
+        changeOfTheFile([file = state.IniFile, face, time = *newTime, name = playerName_] {
             return insertBestTime(file, face, time, name);
         });
     if (!change) return;
@@ -195,8 +197,10 @@ void TopFiveTable::clearTimes() {
     // A reader's second press while the first is being written is the same press.
     if (changing_) return;
     const rules::GameState& state = host_.state();
-    const std::optional<TableChange> change = changeOfTheFile(
-        [file = state.IniFile, face = state.BitmapName] { return clearBestTimes(file, face); });
+    const std::optional<TableChange> change =
+        changeOfTheFile([file = state.IniFile, face = std::string(rules::faceName(game_.face))] {
+            return clearBestTimes(file, face);
+        });
     if (!change) return;
     showRows(change->rows);
     if (change->saved) {
@@ -235,8 +239,8 @@ void TopFiveTable::tellWhatWasNotKept() {
     if (!text.isEmpty()) showBestTimesWarning(*this, text);
 }
 
-void showTopFive(DialogHost& host) {
-    TopFiveTable table(host);
+void showTopFive(DialogHost& host, const SolvedGame& game, const std::string& playerName) {
+    TopFiveTable table(host, game, playerName);
     table.showModal();
 }
 

@@ -6,9 +6,10 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "dialogs/best_times_file.h"
-#include "dialogs/dialog_host.h"
+#include "dialogs/dialogs.h"
 #include "platform/form.h"
 #include "rules/best_times.h"
 
@@ -20,7 +21,8 @@ namespace dialogs {
 class TopFiveTable : public platform::Form {
     Q_OBJECT
 public:
-    explicit TopFiveTable(DialogHost& host);
+    // The table of the solved game's face, the solving time entered with the player's name.
+    TopFiveTable(DialogHost& host, const SolvedGame& game, std::string playerName);
 
     // Row k stands for place k + 1.
     QLabel& placeName(int row) { return *placeNames_[static_cast<size_t>(row)]; }
@@ -33,7 +35,7 @@ public:
     QPushButton& clearButton() { return *clearButton_; }
 
 protected:
-    // Inserts the time on the main window's clock with PlayerName and shows the table.
+    // Inserts the solving time with the player's name and shows the table.
     void load() override;
     void showEvent(QShowEvent* event) override;
 
@@ -49,6 +51,8 @@ private:
     void nameRowForReaders(size_t row, const rules::TableRow& place);
 
     DialogHost& host_;
+    SolvedGame game_;
+    std::string playerName_;  // UTF-8
     QLabel* intro_ = nullptr;
     QLabel* bitmapLabel_ = nullptr;
     QLabel* ordinals_ = nullptr;
@@ -63,6 +67,6 @@ private:
 };
 
 // Shows the table modally; returns once its okButton_ has been pressed.
-void showTopFive(DialogHost& host);
+void showTopFive(DialogHost& host, const SolvedGame& game, const std::string& playerName);
 
 }  // namespace dialogs

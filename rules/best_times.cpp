@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "rules/clock.h"
-
 namespace rules {
 
 namespace {
@@ -24,11 +22,9 @@ void writePlace(TableUpdate& update, int place, const StoredPlace& entry) {
 std::string timeKey(int place) { return std::to_string(place); }
 std::string nameKey(int place) { return "Name" + std::to_string(place); }
 
-std::optional<int> solvingSeconds(const std::string& minutesText, const std::string& secondsText) {
-    const auto minutes = parseInt16(minutesText);
-    const auto seconds = parseInt16(secondsText);
-    if (!minutes || !seconds || *minutes < 0 || *seconds < 0) return std::nullopt;
-    const long total = *minutes * 60L + *seconds;
+std::optional<int> solvingSeconds(std::optional<ClockValue> clock) {
+    if (!clock || clock->minutes < 0 || clock->seconds < 0) return std::nullopt;
+    const long total = clock->minutes * 60L + clock->seconds;
     if (total > kLongestTime) return std::nullopt;
     return static_cast<int>(total);
 }

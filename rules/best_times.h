@@ -1,5 +1,5 @@
 // The rules of the best-times table, free of files and widgets: the solving time from the
-// clock boxes, the qualification decision, the insertion into the top five, Clear Times and
+// clock, the qualification decision, the insertion into the top five, Clear Times and
 // the time text. The keys they give are written by the best-times file (dialogs/).
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/clock.h"
 #include "rules/profile_format.h"
 
 namespace rules {
@@ -19,10 +20,10 @@ inline constexpr int kPlaces = 5;
 std::string timeKey(int place);
 std::string nameKey(int place);
 
-// The solving time from the clock boxes' texts in whole seconds, or nullopt when either box
-// does not hold a 16-bit number of 0 or more, or the time passes 32767 seconds (547 minutes
-// or more). Such a time never qualifies and is never written.
-std::optional<int> solvingSeconds(const std::string& minutesText, const std::string& secondsText);
+// The solving time on the clock in whole seconds, or nullopt when a box holds no number
+// (nullopt), either number is negative, or the time passes 32767 seconds (547 minutes or
+// more). Such a time never qualifies and is never written.
+std::optional<int> solvingSeconds(std::optional<ClockValue> clock);
 
 // Whether the new time enters the top five whose place 5 holds `fifthTime`: place 5 is empty
 // (reads 0), or the new time is strictly shorter.

@@ -1,4 +1,4 @@
-// The clock's rules: reading a clock box, one tick, and the text a box shows.
+// The game's clock: its boxes, its ticks and its value.
 #include "rules/clock.h"
 
 #include <limits>
@@ -58,6 +58,27 @@ std::optional<ClockValue> tick(ClockValue now) {
     auto s = fit16(seconds);
     if (!m || !s) return std::nullopt;
     return ClockValue{*m, *s};
+}
+
+Clock::Box Clock::boxOf(std::string_view text) { return {std::string(text), parseInt16(text)}; }
+
+bool Clock::tick() {
+    const std::optional<ClockValue> now = value();
+    if (!running_ || !now) return false;
+    const std::optional<ClockValue> next = rules::tick(*now);
+    if (!next) return false;
+    minutes_ = {clockText(next->minutes), next->minutes};
+    seconds_ = {clockText(next->seconds), next->seconds};
+    return true;
+}
+
+void Clock::readMinutes(std::string_view text) { minutes_ = boxOf(text); }
+
+void Clock::readSeconds(std::string_view text) { seconds_ = boxOf(text); }
+
+std::optional<ClockValue> Clock::value() const {
+    if (!minutes_.number || !seconds_.number) return std::nullopt;
+    return ClockValue{*minutes_.number, *seconds_.number};
 }
 
 }  // namespace rules

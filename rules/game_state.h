@@ -1,9 +1,10 @@
-// The state the whole game shares: one set of variables, alive for the whole program.
-// The arrangement of the tiles, the board's size and the face in play are not here: the main
-// window holds them (rules::Board in board.h, rules::Face in face.h).
+// What the best-times path keeps for the whole program: where the best times are kept, and
+// whether the player has been told that they are kept nowhere. The arrangement of the tiles,
+// the face in play and the clock are the main window's (rules::Board in board.h, rules::Face
+// in face.h, rules::Clock in clock.h); the windows after a solve are handed the time, the face
+// and the player's name.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace rules {
@@ -18,10 +19,6 @@ inline constexpr int kTilePixelsFiveByFive = 80;
 struct GameState {
     std::string IniFile;  // the best-times file; empty when there is no place to keep one
     bool NoBestTimesFileTold = false;  // the player has been told that no best times are kept
-    bool ClockRunning = false;         // the clock counts
-    std::string BitmapName;  // the name of the face in play (face.h): its best-times section
-    int16_t MainLeft = 0;
-    std::string PlayerName;  // UTF-8
 };
 
 // Twips per pixel across and down: the game's scale, taken from the screen at start-up.

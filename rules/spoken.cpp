@@ -12,15 +12,20 @@ std::string counted(long long count, const char* unit) {
     return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
 }
 
-// "1 minute, 5 seconds", "23 seconds", "2 minutes"; empty when the caption holds no time.
+// "1 minute, 5 seconds", "23 seconds", "2 minutes".
+std::string spokenMinutesAndSeconds(long long minutes, long long seconds) {
+    if (minutes == 0) return counted(seconds, "second");
+    if (seconds == 0) return counted(minutes, "minute");
+    return counted(minutes, "minute") + ", " + counted(seconds, "second");
+}
+
+// A time caption of the top-five table ("1   5"); empty when the caption holds no time.
 std::string spokenTime(const std::string& caption) {
     std::istringstream in(caption);
     long long minutes = 0;
     long long seconds = 0;
     if (!(in >> minutes >> seconds)) return {};
-    if (minutes == 0) return counted(seconds, "second");
-    if (seconds == 0) return counted(minutes, "minute");
-    return counted(minutes, "minute") + ", " + counted(seconds, "second");
+    return spokenMinutesAndSeconds(minutes, seconds);
 }
 
 const char* slideWay(int column, int row, int blankColumn, int blankRow) {
@@ -62,8 +67,9 @@ std::string spokenPlace(int place, const TableRow& row) {
            (time.empty() ? std::string("no time") : time) + ".";
 }
 
-std::string spokenDuration(const std::string& minutes, const std::string& seconds) {
-    return spokenTime(minutes + " " + seconds);
+std::string spokenDuration(std::optional<ClockValue> clock) {
+    if (!clock) return {};
+    return spokenMinutesAndSeconds(clock->minutes, clock->seconds);
 }
 
 std::string spokenNoTileFor(SlideKey key) {

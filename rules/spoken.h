@@ -1,10 +1,12 @@
 // The words a screen reader speaks of the game: a move, a hint, a place of the top five.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "rules/best_times.h"
+#include "rules/clock.h"
 #include "rules/moves.h"
 
 namespace rules {
@@ -24,9 +26,9 @@ std::string spokenHint(const std::string& tile, int column, int row, int blankCo
 // time.". The time is the row's caption ("0   23", or a blank for an empty place).
 std::string spokenPlace(int place, const TableRow& row);
 
-// A solving time from the clock boxes' texts: "1 minute, 2 seconds", "23 seconds"; empty when
-// they hold no time.
-std::string spokenDuration(const std::string& minutes, const std::string& seconds);
+// A solving time on the clock: "1 minute, 2 seconds", "23 seconds"; empty when a box holds no
+// number (nullopt).
+std::string spokenDuration(std::optional<ClockValue> clock);
 
 // An arrow key with no tile on its side of the blank: "No tile right of the blank".
 std::string spokenNoTileFor(SlideKey key);

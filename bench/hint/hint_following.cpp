@@ -10,13 +10,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
-#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/assistant.h"
+#include "rules/board.h"
 
 namespace {
 
@@ -41,23 +42,20 @@ bool parse(const std::string& text, Start& start) {
     return start.cells.size() == 16 || start.cells.size() == 25;
 }
 
-bool solved(const std::vector<int>& cells) {
-    for (size_t i = 0; i + 1 < cells.size(); ++i)
-        if (cells[i] != static_cast<int>(i) + 1) return false;
-    return true;
-}
-
 // Follows the hints until the board is solved; returns the moves, or -1 when a hint fails.
-int followHints(std::vector<int> cells) {
+int followHints(const std::vector<int>& cells) {
+    const std::optional<rules::Board> start = rules::Board::fromArrangement(cells);
+    if (!start) return -1;
+    rules::Board board = *start;
     int hinted = -1;
-    board::Assistant assistant({[&] { return cells; },
+    board::Assistant assistant({[&] { return board; },
                                 [&](int index, bool inverted) {
                                     if (inverted) hinted = index;
                                 },
                                 [](int) {},
                                 {}});
     int moves = 0;
-    while (!solved(cells) && moves < 500) {
+    while (!board.isSolved() && moves < 500) {
         hinted = -1;
         assistant.hint();
         QElapsedTimer waited;
@@ -66,8 +64,7 @@ int followHints(std::vector<int> cells) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (hinted < 0) return -1;
         assistant.stop();
-        std::iter_swap(std::find(cells.begin(), cells.end(), hinted + 1),
-                       std::find(cells.begin(), cells.end(), 0));
+        if (!board.slide(hinted)) return -1;
         ++moves;
         assistant.boardMoved();
     }

@@ -154,7 +154,10 @@ TEST(SolvingSeconds, FromTheClockBoxes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.minutes) + "|" + c.seconds);
-        EXPECT_EQ(rules::solvingSeconds(c.minutes, c.seconds), c.expected);
+        rules::Clock clock;
+        clock.readMinutes(c.minutes);
+        clock.readSeconds(c.seconds);
+        EXPECT_EQ(rules::solvingSeconds(clock.value()), c.expected);
     }
 }
 

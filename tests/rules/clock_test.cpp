@@ -1,7 +1,8 @@
-// The clock's rules: reading a box, the text a box shows and one tick.
+// The clock's rules: reading a box, the text a box shows, one tick, and the clock itself.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "rules/clock.h"
@@ -44,6 +45,38 @@ TEST(ClockTick, CountsOneSecondWithAtMostOneCarry) {
         EXPECT_EQ(next->minutes, c.next->minutes);
         EXPECT_EQ(next->seconds, c.next->seconds);
     }
+}
+
+// A game's clock shows "0" twice until it counts; it counts only while it runs, from what the
+// player typed, stands still while a box holds no number and goes on once it holds one again.
+TEST(GameClock, CountsWhileRunningFromThePlayersEditsAndStandsStillOnNoNumber) {
+    Clock clock;
+    EXPECT_EQ(clock.minutesText(), "0");
+    EXPECT_EQ(clock.secondsText(), "0");
+    EXPECT_FALSE(clock.tick()) << "a stopped clock counted";
+    clock.run();
+    ASSERT_TRUE(clock.tick());
+    EXPECT_EQ(clock.minutesText(), " 0");
+    EXPECT_EQ(clock.secondsText(), " 1");
+
+    clock.readSeconds("abc");
+    EXPECT_FALSE(clock.value());
+    EXPECT_FALSE(clock.tick());
+    EXPECT_EQ(clock.secondsText(), "abc") << "the player's text stays";
+    clock.readSeconds("59");
+    ASSERT_TRUE(clock.tick());
+    EXPECT_EQ(clock.minutesText(), " 1");
+    EXPECT_EQ(clock.secondsText(), " 0");
+
+    clock.readMinutes("32767");
+    clock.readSeconds("59");
+    EXPECT_FALSE(clock.tick()) << "the minutes left 16 bits";
+    EXPECT_EQ(clock.secondsText(), "59");
+    clock.stop();
+    clock.readMinutes("0");
+    EXPECT_FALSE(clock.tick());
+    EXPECT_EQ((std::pair{clock.value()->minutes, clock.value()->seconds}),
+              (std::pair<int16_t, int16_t>{0, 59}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 TEST(Spoken, AMoveNamesTheTileItsNewCellAndTheTilesHomeWhenThatChanged) {
@@ -42,11 +44,23 @@ TEST(Spoken, APlaceIsOneSentenceWithItsTimeInWords) {
         EXPECT_EQ(rules::spokenPlace(c.place, c.row), c.line) << c.line;
 }
 
-TEST(Spoken, ASolvingTimeReadsFromTheClockBoxes) {
-    EXPECT_EQ(rules::spokenDuration("1", "2"), "1 minute, 2 seconds");
-    EXPECT_EQ(rules::spokenDuration("0", "1"), "1 second");
-    EXPECT_EQ(rules::spokenDuration("12", "0"), "12 minutes");
-    EXPECT_EQ(rules::spokenDuration("x", "3"), "") << "a box edited into no number";
+// The time spoken is the time the clock counts and the table records: none while a box holds
+// what the clock cannot count from, even where a number starts it.
+TEST(Spoken, ASolvingTimeReadsFromTheClock) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"1", "2", "1 minute, 2 seconds"},
+        {"0", " 1", "1 second"},
+        {" 12", "0", "12 minutes"},
+        {"x", "3", ""},
+        {"1 2", " 30", ""},
+        {" 1", "12abc", ""},
+    };
+    for (const auto& [minutes, seconds, words] : cases) {
+        rules::Clock clock;
+        clock.readMinutes(minutes);
+        clock.readSeconds(seconds);
+        EXPECT_EQ(rules::spokenDuration(clock.value()), words) << minutes << "|" << seconds;
+    }
 }
 
 TEST(Spoken, AKeyThatMovesNothingSaysWhy) {

@@ -90,4 +90,6 @@ void GameFixture::solve() {
 std::string GameFixture::minutes() { return form->minutesBox().text().toStdString(); }
 std::string GameFixture::seconds() { return form->secondsBox().text().toStdString(); }
 
+std::string GameFixture::faceName() { return rules::faceName(form->bitmapInPlay().face); }
+
 }  // namespace testing_support

@@ -48,6 +48,8 @@ struct GameFixture {
     void solve();
     std::string minutes();
     std::string seconds();
+    // The name of the face in play, its best-times section.
+    std::string faceName();
 
     rules::GameState state;
     FakeScreen screen;

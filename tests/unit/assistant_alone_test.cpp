@@ -1,4 +1,4 @@
-// The assistant alone, over plain arrangements and searches scripted by the test: the phases
+// The assistant alone, over a plain board and searches scripted by the test: the phases
 // of the hint's blink, and which of two plans it follows when a search answers after a move.
 #include <gtest/gtest.h>
 #include <QTest>
@@ -10,29 +10,24 @@
 #include <vector>
 
 #include "board/assistant.h"
+#include "rules/board.h"
 
 namespace {
 
 constexpr int kAnswerMs = 20000;  // a watchdog: the scripted searches answer at once
 
-// A 4 x 4 arrangement far from solved (tile numbers, 0 for the blank), and the one a move of
-// `tile` into the blank leaves.
-const std::vector<int> kStart{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
-
-std::vector<int> afterSliding(std::vector<int> cells, int tile) {
-    std::iter_swap(std::find(cells.begin(), cells.end(), tile),
-                   std::find(cells.begin(), cells.end(), 0));
-    return cells;
-}
+// A 4 x 4 board far from solved (tile numbers, 0 for the blank).
+const rules::Board kStart =
+    *rules::Board::fromArrangement({15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
 
 // A board that records what the assistant shows, with searches that answer in turn from a
 // script: each answer a solution of the test's choosing.
 struct ScriptedBoard {
     ScriptedBoard() {
         assistant = std::make_unique<board::Assistant>(board::AssistantBoard{
-            [this] { return cells; },
+            [this] { return board; },
             [this](int index, bool inverted) { shown.emplace_back(index, inverted); },
-            [this](int index) { cells = afterSliding(cells, index + 1); },
+            [this](int index) { board.slide(index); },
             {}});
         assistant->useSearch([answers = answers](const std::vector<int>&,
                                                  const std::atomic<bool>&) {
@@ -53,8 +48,9 @@ struct ScriptedBoard {
         return shown.empty() ? -1 : shown.front().first;
     }
 
+    // Slides the tile numbered `tile` (index tile - 1), as the solver numbers it.
     void move(int tile) {
-        cells = afterSliding(cells, tile);
+        EXPECT_TRUE(board.slide(tile - 1));
         assistant->boardMoved();
     }
 
@@ -63,7 +59,7 @@ struct ScriptedBoard {
         std::atomic<size_t> next{0};
     };
     std::shared_ptr<Answers> answers = std::make_shared<Answers>();
-    std::vector<int> cells = kStart;
+    rules::Board board = kStart;
     std::vector<std::pair<int, bool>> shown;  // tile index, inverted
     std::unique_ptr<board::Assistant> assistant;
 };

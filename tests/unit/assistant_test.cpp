@@ -56,7 +56,7 @@ bool besideTheBlank(GameFixture& game, int tile) {
 }
 
 bool solved(GameFixture& game) {
-    const std::vector<int> cells = game.form->arrangement();
+    const std::vector<int> cells = game.form->board().arrangement();
     for (size_t i = 0; i + 1 < cells.size(); ++i)
         if (cells[i] != static_cast<int>(i) + 1) return false;
     return true;
@@ -74,7 +74,7 @@ void bringNearHome(GameFixture& game, size_t left) {
 TEST(Hint, BlinksAMovableTileThreeTimesAndRestoresItExactly) {
     GameFixture game;
     game.start(4);
-    const std::vector<int> before = game.form->arrangement();
+    const std::vector<int> before = game.form->board().arrangement();
     const int tile = hintedTile(game);
     ASSERT_GE(tile, 0);
     EXPECT_TRUE(besideTheBlank(game, tile));
@@ -93,8 +93,8 @@ TEST(Hint, BlinksAMovableTileThreeTimesAndRestoresItExactly) {
     EXPECT_EQ(phases, 6) << "three times inverted, three times as it is";
     EXPECT_FALSE(game.form->tile(tile).shownInverted());
     EXPECT_EQ(game.form->tile(tile).keptDrawing(), drawing);
-    EXPECT_EQ(game.form->arrangement(), before) << "a hint moves nothing";
-    EXPECT_FALSE(game.state.ClockRunning) << "nor starts the clock";
+    EXPECT_EQ(game.form->board().arrangement(), before) << "a hint moves nothing";
+    EXPECT_FALSE(game.form->clock().running()) << "nor starts the clock";
     EXPECT_EQ(hintedTile(game), tile) << "the same arrangement, the same hint";
 }
 
@@ -131,7 +131,7 @@ TEST(Solve, PlaysTheLastMovesThroughTheClickAndAnnouncesTheSolution) {
     game.form->solveAction().trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !game.form->assistant().solving(); }, kAnswerMs));
     EXPECT_TRUE(solved(game));
-    EXPECT_FALSE(game.state.ClockRunning);
+    EXPECT_FALSE(game.form->clock().running());
     EXPECT_EQ(game.sound.played, (std::vector<std::string>{"slide.wav", "slide.wav", "slide.wav",
                                                            "slide.wav", "tada.wav"}));
     EXPECT_EQ(game.driver.shown.back(), "dialogs::CongratulationsBar")
@@ -165,12 +165,12 @@ TEST(Solve, StopsAtOnceWhenThePlayerClicksPressesAnArrowOrStartsANewGame) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !game.sound.played.empty(); }, kAnswerMs));
         interruption.interrupt(game);
         EXPECT_FALSE(game.form->assistant().solving());
-        const std::vector<int> afterInterruption = game.form->arrangement();
+        const std::vector<int> afterInterruption = game.form->board().arrangement();
         // What was under way has answered, and no move is left to come.
         EXPECT_TRUE(QTest::qWaitFor([&] { return game.form->assistant().idle(); }, kAnswerMs));
         QCoreApplication::processEvents();
         EXPECT_FALSE(game.form->assistant().stepScheduled()) << "a move is still due";
-        EXPECT_EQ(game.form->arrangement(), afterInterruption) << "no move after it";
+        EXPECT_EQ(game.form->board().arrangement(), afterInterruption) << "no move after it";
         EXPECT_FALSE(solved(game));
     }
 }
@@ -182,7 +182,7 @@ TEST(Hint, AnAnswerForABoardThatHasMovedOnIsDropped) {
     game.form->hintAction().trigger();
     const int blank = game.tileAt(3, 2);  // the tile above the blank moves down
     game.click(blank);
-    const std::vector<int> moved = game.form->arrangement();
+    const std::vector<int> moved = game.form->board().arrangement();
     // Idle once the answer has been taken: a hint it gave would be blinking by now.
     EXPECT_TRUE(QTest::qWaitFor([&] { return game.form->assistant().idle(); }, kAnswerMs));
     EXPECT_EQ(invertedTile(game), -1) << "the old answer shows nothing";
@@ -190,7 +190,7 @@ TEST(Hint, AnAnswerForABoardThatHasMovedOnIsDropped) {
     const int tile = hintedTile(game);
     ASSERT_GE(tile, 0);
     EXPECT_TRUE(besideTheBlank(game, tile));
-    EXPECT_EQ(game.form->arrangement(), moved);
+    EXPECT_EQ(game.form->board().arrangement(), moved);
 }
 
 TEST(Hint, AskedAgainWhileTheSearchStillRunsGivesOneAnswer) {
@@ -238,7 +238,7 @@ std::vector<int> afterSliding(std::vector<int> cells, int tileNumber) {
 TEST(Hint, APlanNotProvenShortestGivesWayToTheShortestAfterTheNextMove) {
     GameFixture game;
     game.start(4);
-    const std::vector<int> start = game.form->arrangement();
+    const std::vector<int> start = game.form->board().arrangement();
     const std::vector<int> shortest = solver::solve(start, 0ms).tiles;
     ASSERT_GE(shortest.size(), 3u);
     std::vector<int> outAndBack = movableTiles(afterSliding(start, shortest[0]));

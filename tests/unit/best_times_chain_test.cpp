@@ -38,6 +38,7 @@
 #include "dialogs/new_bitmap_dialog.h"
 #include "dialogs/notice_bars.h"
 #include "dialogs/top_five.h"
+#include "rules/sound.h"
 #include "support/file_locks.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
@@ -132,15 +133,19 @@ struct ChainGame {
         ASSERT_EQ(game.state.IniFile, iniPath());
     }
 
-    // Solves the board; the congratulations bar's Ok is pressed with the clock boxes
-    // showing the given texts.
+    // Solves the board with the clock boxes showing the given texts as the clock stops, and
+    // presses the congratulations bar's Ok.
     void solveWithClock(const std::string& minutes, const std::string& seconds) {
-        game.driver.onShow<CongratulationsBar>([this, minutes, seconds](CongratulationsBar& bar) {
+        // The fanfare plays once the clock has stopped, before the bar is shown.
+        game.sound.whilePlaying = [this, minutes, seconds](const std::string& file) {
+            if (file != rules::soundFileOf(rules::Sound::Fanfare)) return;
             game.form->minutesBox().setText(QString::fromStdString(minutes));
             game.form->secondsBox().setText(QString::fromStdString(seconds));
-            clickWidget(bar.okButton());
-        });
+        };
+        game.driver.onShow<CongratulationsBar>(
+            [](CongratulationsBar& bar) { clickWidget(bar.okButton()); });
         game.solve();
+        game.sound.whilePlaying = {};
     }
 
     // The next name entry gets this name typed in and its Ok pressed.
@@ -248,7 +253,6 @@ TEST(BestTimesChain, ANamedSolveIsAskedForThenRecordedAndShown) {
                                         "dialogs::CongratulationsBar", "dialogs::NameEntry",
                                         "dialogs::TopFiveTable"}));
     EXPECT_TRUE(chain.game.driver.allActionsUsed());
-    EXPECT_EQ(chain.game.state.PlayerName, "Ada Lovelace");
     EXPECT_EQ(seen.bitmap, "Numbers");
     EXPECT_EQ(seen.names, (std::array<std::string, 5>{"Ada Lovelace", "", "", "", ""}));
     EXPECT_EQ(seen.times, (std::array<std::string, 5>{"2   30", " ", " ", " ", " "}));
@@ -276,7 +280,6 @@ TEST_P(NameEntered, RecordsAnyNameButAnEmptyOne) {
     chain.solveWithClock(" 1", " 35");
 
     const std::string typed = c.typed.toStdString();
-    EXPECT_EQ(chain.game.state.PlayerName, typed);
     EXPECT_EQ(seen.shown, c.recorded);
     if (c.recorded) {
         EXPECT_EQ(seen.names[0], typed);
@@ -504,7 +507,7 @@ TEST(BestTimesChain, AFaceQualifiesAgainstItsOwnTableAlone) {
         ChainGame chain(std::string("own-table-") + c.label);
         chain.start(c.bestTimes);
         chain.chooseFace(rules::Face::Letters);
-        ASSERT_EQ(chain.game.state.BitmapName, "Letters");
+        ASSERT_EQ(chain.game.faceName(), "Letters");
         chain.answerName("");
         chain.solveWithClock(" 0", " 50");
         EXPECT_EQ(chain.wasShown("dialogs::NameEntry"), c.asked);

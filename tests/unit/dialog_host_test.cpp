@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -34,8 +35,6 @@ public:
     double outerWidthTwips() const override { return outerWidth; }
     double givenWidthTwips() const override { return board::layout::kOuterWidthPixels * 15; }
     double desktopOffsetTwips() const override { return offset; }
-    std::string minutesText() const override { return " 1"; }
-    std::string secondsText() const override { return " 5"; }
     void clearTileDrawings() override { ++clears; }
     bool mayEnterTopFive() const override { return topFive; }
 
@@ -49,15 +48,19 @@ public:
 };
 
 // The parts of the shared state, to check that a dialog left them as they were.
-auto sharedState(const rules::GameState& s) {
-    return std::tie(s.IniFile, s.NoBestTimesFileTold, s.ClockRunning, s.BitmapName, s.MainLeft,
-                    s.PlayerName);
+auto sharedState(const rules::GameState& s) { return std::tie(s.IniFile, s.NoBestTimesFileTold); }
+
+// A game of Numbers solved in 1 minute and 5 seconds.
+dialogs::SolvedGame solvedGame() {
+    rules::Clock clock;
+    clock.readMinutes(" 1");
+    clock.readSeconds(" 5");
+    return {clock, rules::Face::Numbers};
 }
 
 TEST(DialogHost, NewBitmapPlacesItselfByTheHostAndReturnsTheChoiceOfOk) {
     FakeHost host;
-    host.state_.BitmapName = "Numbers";
-    host.state_.ClockRunning = true;
+    host.state_.IniFile = "/nowhere/tilewarp.INI";
     const rules::GameState before = host.state_;
     testing_support::ModalDriver driver;
     QRect placed;
@@ -102,7 +105,6 @@ TEST(DialogHost, TheCongratulationsBarAsksNoNameWhenTheGameMayNotEnterTheTopFive
         SCOPED_TRACE(topFive ? "may enter" : "had help");
         FakeHost host;
         host.topFive = topFive;
-        host.state_.BitmapName = "Numbers";
         host.state_.IniFile = testing_support::scratchFolder("host") + "/tilewarp.INI";
         testing_support::ModalDriver driver;
         driver.onShow<dialogs::CongratulationsBar>(
@@ -110,14 +112,15 @@ TEST(DialogHost, TheCongratulationsBarAsksNoNameWhenTheGameMayNotEnterTheTopFive
         // An empty name: the entry closes without writing anything.
         driver.onShow<dialogs::NameEntry>(
             [](dialogs::NameEntry& entry) { clickWidget(entry.okButton()); });
-        dialogs::showCongratulations(host);
+        dialogs::showCongratulations(host, solvedGame());
         EXPECT_EQ(driver.allActionsUsed(), topFive);
     }
 }
 
 // The place each small window takes, opened over the host and closed by its button.
 template <typename Window>
-QRect placeOf(FakeHost& host, void (*show)(dialogs::DialogHost&), QPushButton& (Window::*ok)()) {
+QRect placeOf(FakeHost& host, const std::function<void(dialogs::DialogHost&)>& show,
+              QPushButton& (Window::*ok)()) {
     testing_support::ModalDriver driver;
     QRect placed;
     driver.onShow<Window>([&placed, ok](Window& window) {
@@ -131,6 +134,12 @@ QRect placeOf(FakeHost& host, void (*show)(dialogs::DialogHost&), QPushButton& (
 
 void showNewBitmap(dialogs::DialogHost& host) {
     dialogs::showNewBitmapDialog(host, {rules::Face::Numbers, rules::BoardSize::FourByFour});
+}
+
+void showNameEntry(dialogs::DialogHost& host) { dialogs::showNameEntry(host, solvedGame()); }
+
+void showCongratulations(dialogs::DialogHost& host) {
+    dialogs::showCongratulations(host, solvedGame());
 }
 
 // On a desktop that puts the main window's inside lower than the classic desktop (mutter's
@@ -148,7 +157,7 @@ TEST(DialogHost, TheWindowsPlacedFromTheTopOfTheScreenStandAsMuchLowerAsTheMainW
         EXPECT_EQ(placeOf(host, showNewBitmap, &dialogs::NewBitmapDialog::cancelButton),
                   QRect(100, dialogs::new_bitmap_layout::kTopPixels + lower, width,
                         dialogs::new_bitmap_layout::kOuterHeightPixels));
-        EXPECT_EQ(placeOf(host, dialogs::showNameEntry, &dialogs::NameEntry::okButton),
+        EXPECT_EQ(placeOf(host, showNameEntry, &dialogs::NameEntry::okButton),
                   QRect(100, dialogs::name_entry_layout::kTopPixels + lower, width,
                         dialogs::name_entry_layout::kOuterHeightPixels));
     }
@@ -162,7 +171,7 @@ TEST(DialogHost, ABarIsAsWideAsTheMainWindowTheGameGaveLessItsInsetsAndCentredOn
     host.topFive = false;  // the bar's Ok then opens nothing more
     host.outerWidth = (board::layout::kOuterWidthPixels + 4) * 15;
     EXPECT_EQ(
-        placeOf(host, dialogs::showCongratulations, &dialogs::NoticeBar::okButton),
+        placeOf(host, showCongratulations, &dialogs::NoticeBar::okButton),
         QRect(102, dialogs::notice_bars_layout::kTopPixels, board::layout::kOuterWidthPixels - 4,
               dialogs::notice_bars_layout::kHeightPixels));
 }

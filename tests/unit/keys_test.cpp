@@ -60,7 +60,7 @@ TEST_P(ArrowKey, SlidesTheTileOnTheOppositeSideOfTheBlankAsAClickDoes) {
     startActive(game, 0);
     if (!c.fourByFour) game.newBitmap(rules::Face::Numbers, false);
     game.moveBlankTo(c.blank.column, c.blank.row);
-    game.state.ClockRunning = false;
+    game.form->clock().stop();
     game.sound.played.clear();
     const std::vector<int> before = game.cells();
 
@@ -68,7 +68,7 @@ TEST_P(ArrowKey, SlidesTheTileOnTheOppositeSideOfTheBlankAsAClickDoes) {
 
     if (!c.slid) {
         EXPECT_EQ(game.cells(), before) << "a key with no tile to move moves nothing";
-        EXPECT_FALSE(game.state.ClockRunning) << "nor starts the clock";
+        EXPECT_FALSE(game.form->clock().running()) << "nor starts the clock";
         EXPECT_TRUE(game.sound.played.empty());
         return;
     }
@@ -76,7 +76,7 @@ TEST_P(ArrowKey, SlidesTheTileOnTheOppositeSideOfTheBlankAsAClickDoes) {
         before[static_cast<size_t>(c.slid->row * (c.fourByFour ? 4 : 5) + c.slid->column)];
     EXPECT_EQ(game.tileAt(c.blank.column, c.blank.row), tile);
     EXPECT_EQ(game.blankCell(), std::make_pair(c.slid->column, c.slid->row));
-    EXPECT_TRUE(game.state.ClockRunning) << "a key move starts the clock";
+    EXPECT_TRUE(game.form->clock().running()) << "a key move starts the clock";
     EXPECT_EQ(game.sound.played, Strings{"slide.wav"});
 }
 
@@ -166,7 +166,7 @@ TEST(ArrowKeys, InAClockBoxMoveTheTextCursorAndNoTile) {
         EXPECT_EQ(QApplication::focusWidget(), box);
     }
     EXPECT_TRUE(game.sound.played.empty());
-    EXPECT_FALSE(game.state.ClockRunning);
+    EXPECT_FALSE(game.form->clock().running());
 }
 
 // Every arrow key pressed at the main window while another window is open; with the blank at
@@ -255,7 +255,7 @@ TEST(Keys, F1ShowsEveryKeyInAWindowOfItsOwn) {
         GameFixture game;
         startActive(game, 0);
         if (fromClockBox) game.form->secondsBox().setFocus();
-        const std::vector<int> before = game.form->arrangement();
+        const std::vector<int> before = game.form->board().arrangement();
         bool shown = false;
         game.driver.onShow<dialogs::KeysWindow>([&](dialogs::KeysWindow& keys) {
             shown = true;
@@ -280,16 +280,16 @@ TEST(Keys, F1ShowsEveryKeyInAWindowOfItsOwn) {
         });
         pressKey(game, Qt::Key_F1);
         EXPECT_TRUE(shown) << (fromClockBox ? "from a clock box" : "from a tile");
-        EXPECT_EQ(game.form->arrangement(), before);
+        EXPECT_EQ(game.form->board().arrangement(), before);
     }
 }
 
 TEST(Keys, EscapeStopsSolveAndOtherwiseDoesNothing) {
     GameFixture game;
     startActive(game, 0);
-    const std::vector<int> before = game.form->arrangement();
+    const std::vector<int> before = game.form->board().arrangement();
     pressKey(game, Qt::Key_Escape);
-    EXPECT_EQ(game.form->arrangement(), before);
+    EXPECT_EQ(game.form->board().arrangement(), before);
     game.form->solveAction().trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.sound.played.size() >= 2; }, 20000));
     pressKey(game, Qt::Key_Escape);

@@ -75,7 +75,7 @@ TEST_F(ReaderOn, WhileANoticeBarIsOpenNoInputReachesTheMainWindow) {
         tryEveryInputOnTheMainWindow(*game.form, game.tileAt(2, 3));
         boardUnderTheNotice = game.cells();
         EXPECT_EQ(boardUnderTheNotice, before);
-        EXPECT_FALSE(game.state.ClockRunning) << "the clock started under the notice";
+        EXPECT_FALSE(game.form->clock().running()) << "the clock started under the notice";
         EXPECT_TRUE(game.sound.played.empty());
         EXPECT_TRUE(notice.isVisible());
         clickWidget(notice.okButton());

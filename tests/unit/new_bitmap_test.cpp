@@ -91,7 +91,7 @@ void newBitmapWithOk(GameFixture& game, FaceAndSize choice,
 void startAndMoveOnce(GameFixture& game) {
     game.start(0);
     game.click(game.tileAt(3, 2));
-    ASSERT_TRUE(game.state.ClockRunning);
+    ASSERT_TRUE(game.form->clock().running());
     ASSERT_EQ(game.tileAt(3, 2), -1);
 }
 
@@ -138,7 +138,7 @@ TEST_P(NewBitmapChoice, OkReturnsTheChoiceAndClearsEveryTile) {
     for (int i = 0; i < loaded; ++i)
         game.form->tile(i).line(0, 0, 600, 600, platform::rgb(255, 0, 0));
     const rules::Board board = game.form->board();
-    const std::string name = game.state.BitmapName;
+    const std::string name = game.faceName();
     game.driver.onShow<NewBitmapDialog>([choice](NewBitmapDialog& dialog) {
         choose(dialog, choice);
         clickWidget(dialog.okButton());
@@ -155,7 +155,7 @@ TEST_P(NewBitmapChoice, OkReturnsTheChoiceAndClearsEveryTile) {
     for (int i = 0; i < loaded; ++i)
         EXPECT_TRUE(isWholly(game.form->tile(i).keptDrawing(), backColour)) << "tile " << i;
     EXPECT_TRUE(game.form->board() == board) << "the command applies the choice, not the dialog";
-    EXPECT_EQ(game.state.BitmapName, name);
+    EXPECT_EQ(game.faceName(), name);
     EXPECT_EQ(game.form->bitmapInPlay(),
               (rules::BitmapChoice{rules::Face::Numbers, rules::BoardSize::FourByFour}));
 }
@@ -367,7 +367,7 @@ class NewBitmapEndWithoutOk : public ::testing::TestWithParam<EndingCase> {};
 TEST_P(NewBitmapEndWithoutOk, ChangesNothingAndShowsNoNotice) {
     GameFixture game;
     startAndMoveOnce(game);
-    const rules::GameState before = game.state;
+    const std::string faceBefore = game.faceName();
     const rules::Board boardBefore = game.form->board();
     const std::vector<TileSnapshot> tilesBefore = snapshotTiles(game);
     const std::string minutes = game.minutes();
@@ -384,10 +384,10 @@ TEST_P(NewBitmapEndWithoutOk, ChangesNothingAndShowsNoNotice) {
     });
     EXPECT_EQ(game.driver.shown, std::vector<std::string>{"dialogs::NewBitmapDialog"});
     EXPECT_FALSE(chose) << "the dialog returned a choice";
-    EXPECT_EQ(game.state.BitmapName, before.BitmapName);
+    EXPECT_EQ(game.faceName(), faceBefore);
     EXPECT_EQ(game.form->bitmapInPlay(), inPlay);
     EXPECT_TRUE(game.form->board() == boardBefore);
-    EXPECT_TRUE(game.state.ClockRunning) << "the clock goes on counting";
+    EXPECT_TRUE(game.form->clock().running()) << "the clock goes on counting";
     EXPECT_EQ(game.minutes(), minutes);
     EXPECT_TRUE(snapshotTiles(game) == tilesBefore) << "a tile moved, changed or was hidden";
 }
@@ -409,7 +409,7 @@ TEST(NewBitmapCommand, TheClockCountsOnWhileTheDialogIsOpen) {
         clickWidget(dialog.cancelButton());
     });
     EXPECT_TRUE(ticked) << "the clock stood still while the dialog was open";
-    EXPECT_TRUE(game.state.ClockRunning);
+    EXPECT_TRUE(game.form->clock().running());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -434,10 +434,10 @@ TEST(NewBitmapCommand, OkWithoutAChangeRedrawsTheFacesAndStartsANewGame) {
               (std::vector<std::string>{"dialogs::NewBitmapDialog", "dialogs::SolutionNotice"}));
     EXPECT_EQ(game.form->tile(3).keptDrawing(), dealtFace) << "tile 3 was not drawn again";
     EXPECT_EQ(game.form->loadedTiles(), 15);
-    EXPECT_FALSE(game.state.ClockRunning);
+    EXPECT_FALSE(game.form->clock().running());
     EXPECT_EQ(game.minutes(), "0");
     EXPECT_EQ(game.seconds(), "0");
-    EXPECT_EQ(game.state.BitmapName, "Numbers");
+    EXPECT_EQ(game.faceName(), "Numbers");
     // The blank is home again, and the new deal starts with entry 0 of the table at tile 5.
     EXPECT_EQ(game.blankCell(), std::make_pair(3, 3));
     EXPECT_EQ(game.random.seeds, seedsBefore + 1);
@@ -575,7 +575,7 @@ TEST_P(NewBitmapTextFaces, PrintTheTilesTextFromTheTablesFractionOfTheTile) {
                                         QString::fromStdString("new-bitmap-" + textCaseName(c)));
     });
     EXPECT_EQ(checked, c.tileCount);
-    EXPECT_EQ(game.state.BitmapName, nameOf(c.kind));
+    EXPECT_EQ(game.faceName(), nameOf(c.kind));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewBitmapTextFaces,
@@ -677,7 +677,7 @@ TEST_P(NewBitmapPictureFaces, ShowThePicturesSquareUnderEachHomeCell) {
         }
     });
     EXPECT_EQ(checked, n * n - 1);
-    EXPECT_EQ(game.state.BitmapName, nameOf(c.kind));
+    EXPECT_EQ(game.faceName(), nameOf(c.kind));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, NewBitmapPictureFaces,

@@ -41,9 +41,9 @@ TEST_P(ClickBesideTheBlank, MovesOnlyTheTilesNextToTheBlankAndStartsTheClock) {
     game.start(0);
     const int tile = game.tileAt(c.column, c.row);
     ASSERT_GE(tile, 0);
-    ASSERT_FALSE(game.state.ClockRunning);
+    ASSERT_FALSE(game.form->clock().running());
     game.click(tile);
-    EXPECT_TRUE(game.state.ClockRunning) << "every click starts a stopped clock";
+    EXPECT_TRUE(game.form->clock().running()) << "every click starts a stopped clock";
     if (c.moves) {
         EXPECT_EQ(game.tileAt(3, 3), tile);
         EXPECT_EQ(game.tileAt(c.column, c.row), -1);
@@ -103,7 +103,7 @@ TEST_P(PressAndRelease, SlidesTheTileOnlyWhenReleasedOnIt) {
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(50, 50));
     QTest::mouseRelease(&box, Qt::LeftButton, {}, c.at);
     EXPECT_EQ(game.tileAt(3, 3) == tile, c.slides);
-    EXPECT_EQ(game.state.ClockRunning, c.slides);
+    EXPECT_EQ(game.form->clock().running(), c.slides);
     EXPECT_EQ(game.sound.played, c.slides ? Strings{"slide.wav"} : Strings{});
 }
 
@@ -171,7 +171,7 @@ TEST_P(SolveFromEveryStart, StopsTheClockPlaysTheFanfareAndShowsTheBarOnce) {
     ASSERT_FALSE(clicks.empty());
     std::string timeUnderBar;
     game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
-        EXPECT_FALSE(game.state.ClockRunning);
+        EXPECT_FALSE(game.form->clock().running());
         EXPECT_EQ(game.sound.played.back(), "tada.wav") << "the fanfare plays before the bar";
         timeUnderBar = game.minutes() + ":" + game.seconds();
         if (GetParam() == 0) {
@@ -190,7 +190,7 @@ TEST_P(SolveFromEveryStart, StopsTheClockPlaysTheFanfareAndShowsTheBarOnce) {
     EXPECT_EQ(countShown(game.driver.shown, "dialogs::NameEntry"), 1);
     EXPECT_EQ(game.sound.played.back(), "tada.wav");
     EXPECT_EQ(std::count(game.sound.played.begin(), game.sound.played.end(), "tada.wav"), 1);
-    EXPECT_FALSE(game.state.ClockRunning);
+    EXPECT_FALSE(game.form->clock().running());
     game.form->clockTick();
     EXPECT_EQ(game.minutes() + ":" + game.seconds(), timeUnderBar)
         << "the boxes keep the solving time";
@@ -325,7 +325,7 @@ TEST(ResetPuzzle, StopsTheClockAndPutsTheTilesHomeBeforeTheNotice) {
     ASSERT_EQ(game.seconds(), " 1");
     bool homeUnderNotice = false;
     game.driver.onShow<dialogs::SolutionNotice>([&](dialogs::SolutionNotice& notice) {
-        homeUnderNotice = !game.state.ClockRunning && game.minutes() == "0" &&
+        homeUnderNotice = !game.form->clock().running() && game.minutes() == "0" &&
                           game.seconds() == "0" && game.blankCell() == std::make_pair(3, 3);
         for (int k = 0; k < 15; ++k) homeUnderNotice &= game.tileAt(k % 4, k / 4) == k;
         clickWidget(notice.okButton());

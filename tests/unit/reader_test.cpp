@@ -148,7 +148,7 @@ TEST_F(ReaderListening, PressingATileThroughItsActionIsAClick) {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
     EXPECT_EQ(game.tileAt(3, 3), above);
-    EXPECT_TRUE(game.state.ClockRunning);
+    EXPECT_TRUE(game.form->clock().running());
     EXPECT_EQ(game.sound.played, std::vector<std::string>{"slide.wav"});
 }
 
@@ -329,7 +329,7 @@ TEST_F(ReaderListening, TheNameEntryAndTopFiveReadTheFaceThePromptAndOnePlaceALi
     QString barTime, introWanted;
     game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
         const QString time =
-            QString::fromStdString(rules::spokenDuration(game.minutes(), game.seconds()));
+            QString::fromStdString(rules::spokenDuration(game.form->clock().value()));
         // The message labels the Ok, the time describes it (an unhelped game: no more).
         QAccessible::setActive(true);
         barTime = readDescription(&bar.okButton());

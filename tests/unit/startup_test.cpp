@@ -52,7 +52,6 @@ TEST_P(StartupOnScreen, PlacesTheWindowAtTheTopLeftOfCentre) {
     game.start();
     const int across = static_cast<int>(screen.twipsPerPixel);
     const int down = static_cast<int>(screen.down());
-    EXPECT_EQ(game.state.MainLeft, screen.mainLeft);
     EXPECT_EQ(game.form->leftTwips(), screen.mainLeft);
     EXPECT_EQ(game.form->topTwips(), 0);
     EXPECT_EQ(game.form->outerWidthTwips(), layout::kOuterWidthPixels * across);
@@ -102,18 +101,19 @@ TEST(Startup, ShowsTheNoticeOverTheSolvedBoardThenScrambles) {
 
 namespace {
 
-TEST(Startup, SetsEveryVariableOfTheSharedState) {
+TEST(Startup, SetsTheBestTimesFileTheFaceTheBoardAndTheClock) {
     GameFixture game;
     game.start(3);
     const rules::GameState& s = game.state;
     EXPECT_EQ(s.IniFile, game.executable.path() + ".INI");
-    EXPECT_EQ(s.BitmapName, "Numbers");
+    EXPECT_FALSE(s.NoBestTimesFileTold);
+    EXPECT_EQ(game.faceName(), "Numbers");
     EXPECT_EQ(game.form->bitmapInPlay(),
               (rules::BitmapChoice{rules::Face::Numbers, rules::BoardSize::FourByFour}));
     EXPECT_EQ(platform::twipsPerPixelX(), 15);
     EXPECT_EQ(platform::twipsPerPixelY(), 15);
-    EXPECT_EQ(s.MainLeft, 4680);
-    EXPECT_FALSE(s.ClockRunning);
+    EXPECT_EQ(game.form->leftTwips(), 4680);
+    EXPECT_FALSE(game.form->clock().running());
     EXPECT_EQ(game.tileSize().width, 1500);
     EXPECT_EQ(game.tileSize().height, 1500);
     const rules::Board& board = game.form->board();
@@ -122,7 +122,6 @@ TEST(Startup, SetsEveryVariableOfTheSharedState) {
     EXPECT_EQ(board.blankCell(), (rules::BoardCell{3, 3}));
     EXPECT_EQ(game.form->tile(3).left(), 1500) << "entry 0 of the start table goes to start tile 3";
     EXPECT_EQ(game.form->tile(3).top(), 3000);
-    EXPECT_TRUE(s.PlayerName.empty());
     EXPECT_EQ(game.minutes(), "0");
     EXPECT_EQ(game.seconds(), "0");
 }
@@ -200,7 +199,7 @@ TEST(Startup, TakesNoClickOnTheBoardWhileTheNoticeIsOpen) {
     game.random.draws.push_back(testing_support::drawForStartIndex(0, true));
     game.form->showModeless();
     EXPECT_EQ(tileAbove, 11);
-    EXPECT_FALSE(game.state.ClockRunning);
+    EXPECT_FALSE(game.form->clock().running());
     EXPECT_TRUE(game.sound.played.empty());
 }
 
