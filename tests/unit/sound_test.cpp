@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -389,6 +391,38 @@ TEST(SoundSearchFolders, TheExecutablesFolderComesBeforeTheInstalledDataFolder) 
         EXPECT_EQ(platform::soundSearchFolders(searchCase.executable), expected)
             << searchCase.executable;
     }
+}
+
+TEST(SoundDeviceThreadTest, ACallerWaitsWhileTheJobMovesTheDeadlineOnAndNoLonger) {
+    using Clock = platform::SoundDeviceThread::Clock;
+    using std::chrono::milliseconds;
+    platform::SoundDeviceThread thread;
+    auto deadline =
+        std::make_shared<std::atomic<Clock::time_point>>(Clock::now() + milliseconds(100));
+
+    // A job that keeps moving its deadline on is waited for well past the first one.
+    const std::optional<int> moved = thread.run(
+        [deadline] {
+            for (int step = 0; step < 6; ++step) {
+                *deadline = Clock::now() + milliseconds(100);
+                std::this_thread::sleep_for(milliseconds(50));
+            }
+            return 7;
+        },
+        [deadline] { return deadline->load(); });
+    EXPECT_EQ(moved, std::optional<int>(7));
+
+    // One that stops moving it is given up soon after the last deadline it set.
+    const auto start = Clock::now();
+    const std::optional<int> stuck = thread.run(
+        [deadline] {
+            *deadline = Clock::now() + milliseconds(100);
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            return 7;
+        },
+        [deadline] { return deadline->load(); });
+    EXPECT_EQ(stuck, std::nullopt);
+    EXPECT_LT(Clock::now() - start, milliseconds(1000));
 }
 
 // The device thread's idle job (closing a sound server's stream once the game is quiet).
