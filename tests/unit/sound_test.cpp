@@ -62,9 +62,13 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         setenv("SDL_AUDIODRIVER", "disk", 1);
+        unsetenv("SDL_DISKAUDIODELAY");
         playInto(folder_ / "output.raw");
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        unsetenv("SDL_DISKAUDIODELAY");
+        fs::remove_all(folder_);
+    }
 
     void playInto(const fs::path& output) {
         output_ = output;
@@ -152,6 +156,64 @@ TEST_F(DiskAudioTest, AnAudioSystemThatDoesNotStartIsNoDevice) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     service.playAndWait("tone.wav");
     EXPECT_FALSE(fs::exists(output_));
+}
+
+// A device whose thread runs late, as on a busy machine: the disk driver waits this long
+// after each buffer of 512 samples, which lasts 23 ms.
+struct SlowDeviceCase {
+    const char* description;
+    int millisecondsPerBuffer;
+};
+
+void PrintTo(const SlowDeviceCase& slow, std::ostream* out) { *out << slow.description; }
+
+class SlowDeviceTest : public DiskAudioTest,
+                       public ::testing::WithParamInterface<SlowDeviceCase> {};
+
+TEST_P(SlowDeviceTest, IsWaitedOnWhileItPlaysAndEverySoundIsHeardWhole) {
+    const int perBuffer = GetParam().millisecondsPerBuffer;
+    setenv("SDL_DISKAUDIODELAY", std::to_string(perBuffer).c_str(), 1);
+    const Samples sound = tone(440.0, 0.4);
+    writeMonoWav(folder_ / "tone.wav", sound);
+    const int buffers = static_cast<int>((sound.size() + kBufferFrames - 1) / kBufferFrames);
+    const auto slowLength = std::chrono::milliseconds((buffers - 1) * perBuffer);
+    platform::SdlSoundService service({folder_.string()});
+
+    for (const char* output : {"first.raw", "second.raw"}) {
+        playInto(folder_ / output);
+        const auto start = std::chrono::steady_clock::now();
+        service.playAndWait("tone.wav");
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(elapsed, slowLength) << output << ": returned before the sound had played";
+        EXPECT_TRUE(contains(readRawSamples(output_), sound)) << output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, SlowDeviceTest,
+                         ::testing::Values(SlowDeviceCase{"TwiceAsLong", 46},
+                                           SlowDeviceCase{"ThreeTimesAsLong", 70}),
+                         [](const auto& param) { return std::string(param.param.description); });
+
+TEST_F(DiskAudioTest, ADeviceFarSlowerThanItsSoundHoldsTheGameOnlyAWhileAndPlaysItToTheEnd) {
+    // Five buffers, one every half second: the device takes more than ten times the sound's
+    // length, yet it never stops taking samples for long.
+    setenv("SDL_DISKAUDIODELAY", "500", 1);
+    const Samples sound = tone(440.0, 0.1);
+    writeMonoWav(folder_ / "tone.wav", sound);
+    platform::SdlSoundService service({folder_.string()});
+
+    const auto start = std::chrono::steady_clock::now();
+    service.playAndWait("tone.wav");
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(1000)) << "the device was given up";
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1700)) << "the call waited for the whole sound";
+
+    // The device plays on and is closed once it has played all, which writes the file out.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!contains(readRawSamples(output_), sound) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(contains(readRawSamples(output_), sound));
 }
 
 // A device that gets stuck stays stuck for the rest of the process, and SDL's audio state
