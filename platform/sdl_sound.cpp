@@ -192,8 +192,9 @@ struct HeldDevice {
 // How a sound's turn on the device ended.
 enum class Played {
     ToTheEnd,
-    // A sound server's stream has not taken it all yet, but it has not stalled either: it is
-    // starting late or working off the sounds it was given while it started.
+    // The device has not taken it all yet, but it has not stalled either: a sound server's
+    // stream starting late or working off the sounds it was given while it started, or a
+    // device far slower than the sound.
     StillQueued,
     // The device stopped taking samples, and it was left open, since closing it would wait
     // on it.
