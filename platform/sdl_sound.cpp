@@ -263,10 +263,10 @@ Uint32 lookAtQueue(HeldDevice& device) {
 
 // How long a call waits for its sound at most, the sound playing on after it. A device opened
 // for the sound is waited on while it keeps taking samples, well past the sound's length on a
-// busy machine; only one that would hold the game more than twice as long as the sound and a
+// busy machine; only one that would hold the game more than four times as long as the sound and a
 // second is left to finish it alone.
 Milliseconds callAllowance(const HeldDevice& device, Milliseconds length) {
-    return device.kept ? length + kServerCallAllowance : 2 * length + kStallAllowance;
+    return device.kept ? length + kServerCallAllowance : 4 * length + kStallAllowance;
 }
 
 Milliseconds stallAllowance(const HeldDevice& device) {

@@ -55,7 +55,7 @@ enum class SoundShutDown {
 // A call returns when its sound has played: the sound files, the audio system and its devices
 // are reached only from a thread of the service's own. A device whose thread runs late (a busy
 // machine) takes longer than a sound's length to play it, and is waited on while it keeps
-// taking samples, up to twice the sound's length and a second; past that, or for a sound
+// taking samples, up to four times the sound's length and a second; past that, or for a sound
 // server's stream past the sound's length, the call returns and the device plays the rest on
 // its own (one opened for the sound is closed once it has played all). When reading the files,
 // starting the audio system or opening the device take over a second, or a device takes no samples
