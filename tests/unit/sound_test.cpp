@@ -195,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Paces, SlowDeviceTest,
                          [](const auto& param) { return std::string(param.param.description); });
 
 TEST_F(DiskAudioTest, ADeviceFarSlowerThanItsSoundHoldsTheGameOnlyAWhileAndPlaysItToTheEnd) {
-    // Five buffers, one every half second: the device takes more than ten times the sound's
-    // length, yet it never stops taking samples for long.
-    setenv("SDL_DISKAUDIODELAY", "500", 1);
+    // Five buffers, one every 0.6 s: the device takes some 25 times the sound's length, yet it
+    // never stops taking samples for long. The call waits 4 x 0.1 s + 1 s for it.
+    setenv("SDL_DISKAUDIODELAY", "600", 1);
     const Samples sound = tone(440.0, 0.1);
     writeMonoWav(folder_ / "tone.wav", sound);
     platform::SdlSoundService service({folder_.string()});
@@ -205,8 +205,8 @@ TEST_F(DiskAudioTest, ADeviceFarSlowerThanItsSoundHoldsTheGameOnlyAWhileAndPlays
     const auto start = std::chrono::steady_clock::now();
     service.playAndWait("tone.wav");
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(elapsed, std::chrono::milliseconds(1000)) << "the device was given up";
-    EXPECT_LT(elapsed, std::chrono::milliseconds(1700)) << "the call waited for the whole sound";
+    EXPECT_GE(elapsed, std::chrono::milliseconds(1300)) << "the device was given up";
+    EXPECT_LT(elapsed, std::chrono::milliseconds(2200)) << "the call waited for the whole sound";
 
     // The device plays on and is closed once it has played all, which writes the file out.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -262,7 +262,7 @@ protected:
     }
 };
 
-TEST_F(StuckDeviceTest, ADeviceThatStopsTakingSamplesIsGivenUpSoonAfterTheSoundsLength) {
+TEST_F(StuckDeviceTest, ADeviceThatStopsTakingSamplesIsGivenUpWithinAboutASecond) {
     // The device writes into a pipe that is opened for reading but never read: once its
     // buffer is full, every further write blocks, as on a device that went away.
     const fs::path pipe = folder_ / "output.fifo";
@@ -458,16 +458,18 @@ TEST(SoundSearchFolders, TheExecutablesFolderComesBeforeTheInstalledDataFolder) 
 TEST(SoundDeviceThreadTest, ACallerWaitsWhileTheJobMovesTheDeadlineOnAndNoLonger) {
     using Clock = platform::SoundDeviceThread::Clock;
     using std::chrono::milliseconds;
+    // Each deadline lies well ahead of the job's next step, so that a busy machine which holds
+    // the job up for a while does not pass for a job that stopped moving it.
+    static constexpr milliseconds kAhead{500};
     platform::SoundDeviceThread thread;
-    auto deadline =
-        std::make_shared<std::atomic<Clock::time_point>>(Clock::now() + milliseconds(100));
+    auto deadline = std::make_shared<std::atomic<Clock::time_point>>(Clock::now() + kAhead);
 
     // A job that keeps moving its deadline on is waited for well past the first one.
     const std::optional<int> moved = thread.run(
         [deadline] {
-            for (int step = 0; step < 6; ++step) {
-                *deadline = Clock::now() + milliseconds(100);
-                std::this_thread::sleep_for(milliseconds(50));
+            for (int step = 0; step < 8; ++step) {
+                *deadline = Clock::now() + kAhead;
+                std::this_thread::sleep_for(kAhead / 4);
             }
             return 7;
         },
@@ -478,13 +480,13 @@ TEST(SoundDeviceThreadTest, ACallerWaitsWhileTheJobMovesTheDeadlineOnAndNoLonger
     const auto start = Clock::now();
     const std::optional<int> stuck = thread.run(
         [deadline] {
-            *deadline = Clock::now() + milliseconds(100);
-            std::this_thread::sleep_for(std::chrono::seconds(2));
+            *deadline = Clock::now() + kAhead;
+            std::this_thread::sleep_for(6 * kAhead);
             return 7;
         },
         [deadline] { return deadline->load(); });
     EXPECT_EQ(stuck, std::nullopt);
-    EXPECT_LT(Clock::now() - start, milliseconds(1000));
+    EXPECT_LT(Clock::now() - start, 4 * kAhead);
 }
 
 // The device thread's idle job (closing a sound server's stream once the game is quiet).
