@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -100,13 +101,20 @@ using Milliseconds = std::chrono::milliseconds;
 // machine; a sound server that accepts a connection but never answers takes much longer.
 constexpr Milliseconds kOpenAllowance{1000};
 
-// How long past a sound's length the game waits for a device before giving it up.
-constexpr Milliseconds kPlayAllowance{500};
+// How long a device opened for one sound may take no samples while it has some before it
+// counts as stalled. A living device takes a buffer every few tens of milliseconds, but on a
+// busy machine its thread runs late, and a sound then takes longer than its length to play:
+// only a device that takes nothing at all for this long has gone away.
+constexpr Milliseconds kStallAllowance{1000};
 
-// How long past a sound's length the device thread waits for the queue to run dry. It is
-// less than kPlayAllowance so that a stalled device is mostly noticed there, with the thread
-// itself still free; the caller's own deadline covers a device that blocks in its close.
-constexpr Milliseconds kDrainAllowance{250};
+// How long past a sound's length a call waits for a sound server's stream: the stream stays
+// open, so what it has not played yet plays on after the call.
+constexpr Milliseconds kServerCallAllowance{250};
+
+// How long the game waits for the device thread past the time the thread said it would be
+// done by, so that a stalled device is noticed there, with the thread itself still free; the
+// game's own deadline covers a device that blocks inside SDL.
+constexpr Milliseconds kAnswerMargin{250};
 
 // How long a sound server's stream may take no samples while it has some before it counts as
 // stalled. PulseAudio's null sink renders two seconds of silence ahead while no stream asks
@@ -119,6 +127,11 @@ constexpr Milliseconds kServerWaitAllowance{2500};
 // faster than that, and a stream kept while the game waits for the player would keep the
 // server and the sound card awake.
 constexpr std::chrono::seconds kQuietBeforeClosing{5};
+
+// How often a device opened for one sound, which was still playing it when the call returned,
+// is looked at to close it once it has played all: until then no other program may reach a
+// sound card that the device holds alone.
+constexpr Milliseconds kPlayingOnLook{100};
 
 Milliseconds durationOf(Uint32 frames, int frequency) {
     return Milliseconds((static_cast<Uint64>(frames) * 1000 + static_cast<Uint64>(frequency) - 1) /
@@ -179,8 +192,9 @@ struct HeldDevice {
 // How a sound's turn on the device ended.
 enum class Played {
     ToTheEnd,
-    // A sound server's stream has not taken it all yet, but it has not stalled either: it is
-    // starting late or working off the sounds it was given while it started.
+    // The device has not taken it all yet, but it has not stalled either: a sound server's
+    // stream starting late or working off the sounds it was given while it started, or a
+    // device far slower than the sound.
     StillQueued,
     // The device stopped taking samples, and it was left open, since closing it would wait
     // on it.
@@ -247,8 +261,22 @@ Uint32 lookAtQueue(HeldDevice& device) {
     return waiting;
 }
 
-// On the device thread: queues the samples and waits until the device has played them.
-Played playOnDevice(HeldDevice& device, const std::vector<Uint8>& samples, Milliseconds length) {
+// How long a call waits for its sound at most, the sound playing on after it. A device opened
+// for the sound is waited on while it keeps taking samples, well past the sound's length on a
+// busy machine; only one that would hold the game more than four times as long as the sound and a
+// second is left to finish it alone.
+Milliseconds callAllowance(const HeldDevice& device, Milliseconds length) {
+    return device.kept ? length + kServerCallAllowance : 4 * length + kStallAllowance;
+}
+
+Milliseconds stallAllowance(const HeldDevice& device) {
+    return device.kept ? kServerWaitAllowance : kStallAllowance;
+}
+
+// On the device thread: queues the samples and waits until the device has played them. The
+// time by which it will be done is kept in doneBy, moved on as the device takes samples.
+Played playOnDevice(HeldDevice& device, const std::vector<Uint8>& samples, Milliseconds length,
+                    std::atomic<Clock::time_point>& doneBy) {
     if (lookAtQueue(device) == 0) {
         // Only from now on does the device have anything to take.
         device.lastTook = Clock::now();
@@ -259,38 +287,44 @@ Played playOnDevice(HeldDevice& device, const std::vector<Uint8>& samples, Milli
     device.queued += samples.size();
     sdl().PauseAudioDevice(device.id, 0);
     const Milliseconds buffer = durationOf(device.obtained.samples, device.obtained.freq);
-    const Clock::time_point giveUp = Clock::now() + length + kDrainAllowance;
+    const Clock::time_point returnBy = Clock::now() + callAllowance(device, length);
     while (lookAtQueue(device) > 0) {
-        if (Clock::now() >= giveUp) {
-            const bool waitingOnTheServer =
-                device.kept && Clock::now() - device.lastTook < kServerWaitAllowance;
-            return waitingOnTheServer ? Played::StillQueued : Played::Stalled;
+        const Clock::time_point stalledAt = device.lastTook + stallAllowance(device);
+        const Clock::time_point now = Clock::now();
+        if (now >= stalledAt) {
+            return Played::Stalled;
         }
+        if (now >= returnBy) {
+            return Played::StillQueued;
+        }
+        doneBy = std::min(stalledAt, returnBy) + kAnswerMargin;
         std::this_thread::sleep_for(buffer);
     }
     // The queue runs dry when the last buffer has been handed to the device; that buffer
-    // still has to sound before the call returns, or before the device may close.
+    // still has to sound before the call returns, or before the device may close. A device
+    // that then takes longer than a stalled one to close is given up.
+    doneBy = Clock::now() + buffer + kStallAllowance;
     std::this_thread::sleep_for(buffer);
     return Played::ToTheEnd;
 }
 
 // On the device thread: plays the samples on the held device, and closes it after them unless
 // it is kept.
-Played play(std::optional<HeldDevice>& held, const std::vector<Uint8>& samples,
-            Milliseconds length) {
+Played play(std::optional<HeldDevice>& held, const std::vector<Uint8>& samples, Milliseconds length,
+            std::atomic<Clock::time_point>& doneBy) {
     if (!held) {
         // Closed for quiet between being readied and this sound (a caller held up for long).
         return Played::ToTheEnd;
     }
-    const Played played = playOnDevice(*held, samples, length);
+    const Played played = playOnDevice(*held, samples, length, doneBy);
     if (played == Played::ToTheEnd && !held->kept) {
         closeDevice(held);
     }
     return played;
 }
 
-// On the device thread, once the game has been quiet: closes a kept stream that has played
-// all it was given. False while it still has some to play.
+// On the device thread, once the game has been quiet: closes the device once it has played all
+// it was given. False while it still has some to play.
 bool closeOnceQuiet(std::optional<HeldDevice>& held) {
     if (!held) {
         return true;
@@ -336,6 +370,9 @@ bool isBareSoundName(const std::string& name) {
 
 struct SdlSoundService::DeviceSlot {
     std::optional<HeldDevice> device;
+    // While a sound plays: when the device thread will have answered, unless the device has
+    // stalled or blocks inside SDL.
+    std::atomic<Clock::time_point> doneBy{};
 };
 
 SdlSoundService::SdlSoundService(std::vector<std::string> searchFolders)
@@ -449,6 +486,7 @@ bool SdlSoundService::deviceReadyFor(const Sound& sound) {
     struct Ready {
         bool audioStarted = false;
         bool deviceOpen = false;
+        bool deviceKept = false;
     };
     const bool startFirst = !audioStarted_;
     const std::optional<Ready> ready = deviceThread().run(
@@ -456,6 +494,7 @@ bool SdlSoundService::deviceReadyFor(const Sound& sound) {
             Ready result;
             result.audioStarted = !startFirst || startAudioSystem();
             result.deviceOpen = result.audioStarted && holdDeviceFor(slot->device, wanted);
+            result.deviceKept = result.deviceOpen && slot->device->kept;
             return result;
         },
         Clock::now() + kOpenAllowance);
@@ -464,6 +503,7 @@ bool SdlSoundService::deviceReadyFor(const Sound& sound) {
         return false;
     }
     audioStarted_ = ready->audioStarted;
+    deviceKept_ = ready->deviceKept;
     if (!ready->deviceOpen) {
         silent_ = true;
         return false;
@@ -472,14 +512,19 @@ bool SdlSoundService::deviceReadyFor(const Sound& sound) {
 }
 
 void SdlSoundService::playToEnd(const std::shared_ptr<const Sound>& sound) {
+    // Until the device thread has looked at the device, it is given what a sound server's
+    // stream is given.
+    slot_->doneBy = Clock::now() + sound->length() + kServerCallAllowance + kAnswerMargin;
     const std::optional<Played> played = deviceThread_->run(
-        [slot = slot_, sound] { return play(slot->device, sound->samples, sound->length()); },
-        Clock::now() + sound->length() + kPlayAllowance);
+        [slot = slot_, sound] {
+            return play(slot->device, sound->samples, sound->length(), slot->doneBy);
+        },
+        [slot = slot_] { return slot->doneBy.load(); });
     if (!played || *played == Played::Stalled) {
         giveUpOnTheDevice();
         return;
     }
-    deviceThread_->whenIdle(kQuietBeforeClosing,
+    deviceThread_->whenIdle(deviceKept_ ? Milliseconds(kQuietBeforeClosing) : kPlayingOnLook,
                             [slot = slot_] { return closeOnceQuiet(slot->device); });
 }
 

@@ -49,15 +49,18 @@ enum class SoundShutDown {
 // each sound and closed after it. A server may leave a new stream waiting up to two seconds
 // before it takes its first samples (PulseAudio's null sink, which nobody hears, renders two
 // seconds of silence ahead while it has no stream): the sounds given meanwhile wait in the
-// stream and play whole once it starts, their calls returning soon after each sound's length
-// as for a device that stalls, and every later sound plays at once.
+// stream and play whole once it starts, their calls returning soon after each sound's length,
+// and every later sound plays at once.
 //
-// A call returns when its sound has played, and never much later than the sound's length:
-// the sound files, the audio system and its devices are reached only from a thread of the
-// service's own. When reading the files, starting the audio system or opening the device take
-// over a second, or a device stops taking samples (a server's stream: for over two and a half
-// seconds), that device is given up without waiting on it and the service is silent from then
-// on.
+// A call returns when its sound has played: the sound files, the audio system and its devices
+// are reached only from a thread of the service's own. A device whose thread runs late (a busy
+// machine) takes longer than a sound's length to play it, and is waited on while it keeps
+// taking samples, up to four times the sound's length and a second; past that, or for a sound
+// server's stream past the sound's length, the call returns and the device plays the rest on
+// its own (one opened for the sound is closed once it has played all). When reading the files,
+// starting the audio system or opening the device take over a second, or a device takes no samples
+// for a second (a server's stream: for two and a half seconds), that device is given up without
+// waiting on it and the service is silent from then on.
 class SdlSoundService : public SoundService {
 public:
     explicit SdlSoundService(std::vector<std::string> searchFolders);
@@ -93,6 +96,8 @@ private:
     std::shared_ptr<DeviceSlot> slot_;
     std::unique_ptr<SoundDeviceThread> deviceThread_;
     bool audioStarted_ = false;
+    // The open device is a sound server's stream, kept from one sound to the next.
+    bool deviceKept_ = false;
     bool silent_ = false;
     // A device left open or a call that never came back: quitting the audio system would
     // wait on that device.

@@ -36,6 +36,14 @@ public:
     // its data by value, since it may go on after the caller has stopped waiting.
     template <typename Job>
     std::optional<std::invoke_result_t<Job>> run(Job job, Clock::time_point deadline) {
+        return run(std::move(job), [deadline] { return deadline; });
+    }
+
+    // As above, with a deadline read again each time it is reached: a job that is seen to make
+    // progress (a device that keeps taking samples) may move it on while it runs.
+    template <typename Job, typename Deadline>
+    requires std::is_invocable_r_v<Clock::time_point, Deadline>
+        std::optional<std::invoke_result_t<Job>> run(Job job, Deadline deadline) {
         using Result = std::invoke_result_t<Job>;
         if (abandoned_) {
             return std::nullopt;
@@ -43,9 +51,12 @@ public:
         auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
         std::future<Result> result = task->get_future();
         post([task] { (*task)(); });
-        if (result.wait_until(deadline) != std::future_status::ready) {
-            abandoned_ = true;
-            return std::nullopt;
+        while (result.wait_until(deadline()) != std::future_status::ready) {
+            if (Clock::now() >= deadline() &&
+                result.wait_for(Clock::duration::zero()) != std::future_status::ready) {
+                abandoned_ = true;
+                return std::nullopt;
+            }
         }
         return result.get();
     }

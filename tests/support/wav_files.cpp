@@ -65,7 +65,10 @@ Samples tone(double hertz, double seconds, int rate) {
 Samples readRawSamples(const std::filesystem::path& path) {
     const std::vector<char> bytes = readBytes(path);
     Samples samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    if (!samples.empty()) {
+        // An empty recording has no buffer to copy from at all.
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    }
     return samples;
 }
 

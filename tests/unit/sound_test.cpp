@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -60,9 +62,13 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         setenv("SDL_AUDIODRIVER", "disk", 1);
+        unsetenv("SDL_DISKAUDIODELAY");
         playInto(folder_ / "output.raw");
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        unsetenv("SDL_DISKAUDIODELAY");
+        fs::remove_all(folder_);
+    }
 
     void playInto(const fs::path& output) {
         output_ = output;
@@ -152,6 +158,64 @@ TEST_F(DiskAudioTest, AnAudioSystemThatDoesNotStartIsNoDevice) {
     EXPECT_FALSE(fs::exists(output_));
 }
 
+// A device whose thread runs late, as on a busy machine: the disk driver waits this long
+// after each buffer of 512 samples, which lasts 23 ms.
+struct SlowDeviceCase {
+    const char* description;
+    int millisecondsPerBuffer;
+};
+
+void PrintTo(const SlowDeviceCase& slow, std::ostream* out) { *out << slow.description; }
+
+class SlowDeviceTest : public DiskAudioTest,
+                       public ::testing::WithParamInterface<SlowDeviceCase> {};
+
+TEST_P(SlowDeviceTest, IsWaitedOnWhileItPlaysAndEverySoundIsHeardWhole) {
+    const int perBuffer = GetParam().millisecondsPerBuffer;
+    setenv("SDL_DISKAUDIODELAY", std::to_string(perBuffer).c_str(), 1);
+    const Samples sound = tone(440.0, 0.4);
+    writeMonoWav(folder_ / "tone.wav", sound);
+    const int buffers = static_cast<int>((sound.size() + kBufferFrames - 1) / kBufferFrames);
+    const auto slowLength = std::chrono::milliseconds((buffers - 1) * perBuffer);
+    platform::SdlSoundService service({folder_.string()});
+
+    for (const char* output : {"first.raw", "second.raw"}) {
+        playInto(folder_ / output);
+        const auto start = std::chrono::steady_clock::now();
+        service.playAndWait("tone.wav");
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(elapsed, slowLength) << output << ": returned before the sound had played";
+        EXPECT_TRUE(contains(readRawSamples(output_), sound)) << output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, SlowDeviceTest,
+                         ::testing::Values(SlowDeviceCase{"TwiceAsLong", 46},
+                                           SlowDeviceCase{"ThreeTimesAsLong", 70}),
+                         [](const auto& param) { return std::string(param.param.description); });
+
+TEST_F(DiskAudioTest, ADeviceFarSlowerThanItsSoundHoldsTheGameOnlyAWhileAndPlaysItToTheEnd) {
+    // Five buffers, one every 0.6 s: the device takes some 25 times the sound's length, yet it
+    // never stops taking samples for long. The call waits 4 x 0.1 s + 1 s for it.
+    setenv("SDL_DISKAUDIODELAY", "600", 1);
+    const Samples sound = tone(440.0, 0.1);
+    writeMonoWav(folder_ / "tone.wav", sound);
+    platform::SdlSoundService service({folder_.string()});
+
+    const auto start = std::chrono::steady_clock::now();
+    service.playAndWait("tone.wav");
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(1300)) << "the device was given up";
+    EXPECT_LT(elapsed, std::chrono::milliseconds(2200)) << "the call waited for the whole sound";
+
+    // The device plays on and is closed once it has played all, which writes the file out.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!contains(readRawSamples(output_), sound) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(contains(readRawSamples(output_), sound));
+}
+
 // A device that gets stuck stays stuck for the rest of the process, and SDL's audio state
 // belongs to the whole process: each of these cases plays in a process of its own (the death
 // test style "threadsafe" runs the test again in a fresh child), which also shows that the
@@ -198,7 +262,7 @@ protected:
     }
 };
 
-TEST_F(StuckDeviceTest, ADeviceThatStopsTakingSamplesIsGivenUpSoonAfterTheSoundsLength) {
+TEST_F(StuckDeviceTest, ADeviceThatStopsTakingSamplesIsGivenUpWithinAboutASecond) {
     // The device writes into a pipe that is opened for reading but never read: once its
     // buffer is full, every further write blocks, as on a device that went away.
     const fs::path pipe = folder_ / "output.fifo";
@@ -389,6 +453,40 @@ TEST(SoundSearchFolders, TheExecutablesFolderComesBeforeTheInstalledDataFolder) 
         EXPECT_EQ(platform::soundSearchFolders(searchCase.executable), expected)
             << searchCase.executable;
     }
+}
+
+TEST(SoundDeviceThreadTest, ACallerWaitsWhileTheJobMovesTheDeadlineOnAndNoLonger) {
+    using Clock = platform::SoundDeviceThread::Clock;
+    using std::chrono::milliseconds;
+    // Each deadline lies well ahead of the job's next step, so that a busy machine which holds
+    // the job up for a while does not pass for a job that stopped moving it.
+    static constexpr milliseconds kAhead{500};
+    platform::SoundDeviceThread thread;
+    auto deadline = std::make_shared<std::atomic<Clock::time_point>>(Clock::now() + kAhead);
+
+    // A job that keeps moving its deadline on is waited for well past the first one.
+    const std::optional<int> moved = thread.run(
+        [deadline] {
+            for (int step = 0; step < 8; ++step) {
+                *deadline = Clock::now() + kAhead;
+                std::this_thread::sleep_for(kAhead / 4);
+            }
+            return 7;
+        },
+        [deadline] { return deadline->load(); });
+    EXPECT_EQ(moved, std::optional<int>(7));
+
+    // One that stops moving it is given up soon after the last deadline it set.
+    const auto start = Clock::now();
+    const std::optional<int> stuck = thread.run(
+        [deadline] {
+            *deadline = Clock::now() + kAhead;
+            std::this_thread::sleep_for(6 * kAhead);
+            return 7;
+        },
+        [deadline] { return deadline->load(); });
+    EXPECT_EQ(stuck, std::nullopt);
+    EXPECT_LT(Clock::now() - start, 4 * kAhead);
 }
 
 // The device thread's idle job (closing a sound server's stream once the game is quiet).
