@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The blank on (0, 2): tile 7 on (3, 1) comes before it in reading order but stands
         // at the other end of the row above.
         SlideCase{"left_edge", {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15}, {4, 8, 11}},
+        // The blank on (3, 1): tile 7 on (0, 2) comes right after it in reading order but
+        // stands at the other end of the row below.
+        SlideCase{"right_edge", {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15}, {3, 6, 10}},
         SlideCase{
             "top_left_corner", {0, 2, 3, 4, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {0, 1}},
         SlideCase{"solved_five",
@@ -161,6 +164,7 @@ TEST(Board, CountsTheTilesOnTheirHomeCells) {
         {"the last tile in the blank's home",
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15},
          14},
+        {"the last two tiles swapped", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 0}, 13},
         {"every tile one cell on", {15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0}, 0},
         {"number 12 in the blank's home",
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 13, 14, 15, 12},
