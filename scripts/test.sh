@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Each part's heading says when it starts, in seconds from the script's start.
 echo "== set-up (at ${SECONDS} s)"
-source "$root/scripts/setup.sh"
+source "$root/scripts/setup.sh" all
 jobs=$(nproc)
 # The end-to-end tests run after the unit tests, a few at a time: each drives a real program
 # on its own display and waits for what it shows, and beside hundreds of busy unit tests (or
