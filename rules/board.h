@@ -31,7 +31,7 @@ TwipsSize tileSizeTwips(BoardSize size, TwipsScale twips);
 
 // The top-left corner of a cell in twips of the scale. Preconditions: the cell is on the
 // board, the scale as for tileSizeTwips.
-Cell twipsPlaceOf(BoardCell cell, BoardSize size, TwipsScale twips);
+TwipPoint twipsPlaceOf(BoardCell cell, BoardSize size, TwipsScale twips);
 
 // Tiles are counted from 0, tile k being the one whose home is cell k in reading order; the
 // blank's home is the bottom-right cell.

@@ -181,14 +181,14 @@ TEST(Board, PlacesItsCellsInTwipsOfEachAxisScale) {
     // 15 twips per pixel across and 12 down, and the other way round.
     EXPECT_EQ(tileSizeTwips(BoardSize::FourByFour, {15, 12}).width, 1500);
     EXPECT_EQ(tileSizeTwips(BoardSize::FourByFour, {15, 12}).height, 1200);
-    const Cell four = twipsPlaceOf({3, 2}, BoardSize::FourByFour, {15, 12});
+    const TwipPoint four = twipsPlaceOf({3, 2}, BoardSize::FourByFour, {15, 12});
     EXPECT_EQ(four.x, 4500);
     EXPECT_EQ(four.y, 2400);
-    const Cell five = twipsPlaceOf({4, 1}, BoardSize::FiveByFive, {12, 15});
+    const TwipPoint five = twipsPlaceOf({4, 1}, BoardSize::FiveByFive, {12, 15});
     EXPECT_EQ(five.x, 4 * 960);
     EXPECT_EQ(five.y, 1200);
     // At the coarsest scale the game allows, the bottom-right corner still fits 16 bits.
-    const Cell corner = twipsPlaceOf({4, 4}, BoardSize::FiveByFive, {69, 69});
+    const TwipPoint corner = twipsPlaceOf({4, 4}, BoardSize::FiveByFive, {69, 69});
     EXPECT_EQ(corner.x, 320 * 69);
     EXPECT_EQ(corner.y, 320 * 69);
 }
