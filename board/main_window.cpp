@@ -216,7 +216,8 @@ void MainWindow::drawFace(int k, rules::Face face, TextOrigin origin) {
     if (rules::isPictureFace(face)) {
         // The picture lies under the board: each tile shows the square under its home cell.
         const QImage& picture = face == rules::Face::Bolts ? boltsPicture() : santaPicture();
-        const rules::Cell home = rules::twipsPlaceOf(board_.homeOf(k), board_.size(), twipsScale());
+        const rules::TwipPoint home =
+            rules::twipsPlaceOf(board_.homeOf(k), board_.size(), twipsScale());
         drawPictureFace(tile, picture, home.x, home.y, size.width, size.height);
         return;
     }
@@ -238,7 +239,7 @@ rules::TwipsScale MainWindow::twipsScale() const {
 
 void MainWindow::placeTile(int k) {
     const rules::BoardCell cell = board_.cellOf(k);
-    const rules::Cell place = rules::twipsPlaceOf(cell, board_.size(), twipsScale());
+    const rules::TwipPoint place = rules::twipsPlaceOf(cell, board_.size(), twipsScale());
     const rules::TwipsSize size = rules::tileSizeTwips(board_.size(), twipsScale());
     // The cell first: the move tells a reader that the description changed.
     tiles_[k].setReaderCell(cell.row, cell.column);

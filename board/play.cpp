@@ -149,7 +149,7 @@ void MainWindow::startNewGame() {
 
 void MainWindow::placeBlankSpot() {
     const rules::BoardCell blank = board_.blankCell();
-    const rules::Cell place = rules::twipsPlaceOf(blank, board_.size(), twipsScale());
+    const rules::TwipPoint place = rules::twipsPlaceOf(blank, board_.size(), twipsScale());
     const rules::TwipsSize size = rules::tileSizeTwips(board_.size(), twipsScale());
     blankSpot_->setGeometry(platform::pixelRect(place.x, place.y, size.width, size.height));
     const std::string cell = rules::spokenCell(blank.column, blank.row);

@@ -78,7 +78,7 @@ TableChange insertBestTime(const std::string& iniFile, const std::string& bitmap
 TableChange clearBestTimes(const std::string& iniFile, const std::string& bitmapName) {
     TableChange change = write(iniFile, bitmapName, rules::clearBestTimes());
     // Refused: the table is still as the file holds it.
-    if (!change.saved) change.rows = rules::tableOf(readStoredPlaces(iniFile, bitmapName));
+    if (change.saved.refused()) change.rows = rules::tableOf(readStoredPlaces(iniFile, bitmapName));
     return change;
 }
 

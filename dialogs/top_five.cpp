@@ -179,7 +179,7 @@ void TopFiveTable::load() {
         beatenLine_->setText("Meanwhile five faster times were recorded: yours was not kept.");
         beatenLine_->show();
     }
-    if (!change->saved) pendingWarning_ = timeNotKeptText(state.IniFile, change->saved);
+    if (change->saved.refused()) pendingWarning_ = timeNotKeptText(state.IniFile, change->saved);
 }
 
 std::optional<TableChange> TopFiveTable::changeOfTheFile(std::function<TableChange()> change) {
@@ -203,7 +203,7 @@ void TopFiveTable::clearTimes() {
         });
     if (!change) return;
     showRows(change->rows);
-    if (change->saved) {
+    if (change->saved.ok()) {
         platform::announceToReaders("The table is empty: every place is free");
         return;
     }

@@ -18,13 +18,14 @@ bool isSet(const char* name) {
 void chooseDisplaySystem() {
     if (isSet("QT_QPA_PLATFORM")) return;
     if (isSet("DISPLAY")) {
-        setenv("QT_QPA_PLATFORM", "xcb", 0);
+        // Fails only without memory: Qt then chooses as it would have.
+        [[maybe_unused]] const int chosen = setenv("QT_QPA_PLATFORM", "xcb", 0);
         return;
     }
     const char* session = std::getenv("XDG_SESSION_TYPE");
     if (isSet("WAYLAND_DISPLAY") || (session && std::strcmp(session, "wayland") == 0)) {
         // Wayland alone: natively, through Qt's Wayland plugin (X11 should that be missing).
-        setenv("QT_QPA_PLATFORM", "wayland;xcb", 0);
+        [[maybe_unused]] const int chosen = setenv("QT_QPA_PLATFORM", "wayland;xcb", 0);
     }
 }
 

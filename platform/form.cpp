@@ -26,6 +26,7 @@
 #include "platform/screen_leaving.h"
 #include "platform/twips.h"
 #include "platform/window_functions.h"
+#include "rules/check.h"
 
 namespace platform {
 
@@ -96,16 +97,31 @@ QSize lessFrame(QSize outer, QMargins frame) {
                  outer.height() - frame.top() - frame.bottom());
 }
 
-// The modal showings running, innermost last.
+// The modal showings running, innermost last. A form destroyed inside its own showing (its
+// loop still running) empties its entry as its destruction begins (forgetModalForm): the
+// entry stays empty until the showing ends, never dangling, nor pointing at the widget the
+// form's destruction leaves for a moment.
 std::vector<Form*>& modalForms() {
     static std::vector<Form*> forms;
     return forms;
 }
 
+void forgetModalForm(const Form* form) {
+    for (Form*& entry : modalForms())
+        if (entry == form) entry = nullptr;
+}
+
+// The innermost modal form that still exists; null when none does.
+Form* innermostModalForm() {
+    for (auto it = modalForms().rbegin(); it != modalForms().rend(); ++it)
+        if (*it) return *it;
+    return nullptr;
+}
+
 // The innermost modal form that has not been unloaded, or none.
 const Form* liveModalForm() {
     const auto live = std::find_if(modalForms().rbegin(), modalForms().rend(),
-                                   [](const Form* form) { return !form->isUnloaded(); });
+                                   [](const Form* form) { return form && !form->isUnloaded(); });
     return live == modalForms().rend() ? nullptr : *live;
 }
 
@@ -113,17 +129,20 @@ const Form* liveModalForm() {
 // and a form may hold for a while inside its own showing: each ends only its own entry.
 class HoldingOtherWindows {
 public:
-    explicit HoldingOtherWindows(Form* form) : form_(form) { modalForms().push_back(form); }
+    explicit HoldingOtherWindows(Form* form) {
+        modalForms().push_back(form);
+        entry_ = modalForms().size() - 1;
+    }
+    // The showings inside this one have ended before it: its entry is the last.
     ~HoldingOtherWindows() {
-        auto& forms = modalForms();
-        const auto last = std::find(forms.rbegin(), forms.rend(), form_);
-        if (last != forms.rend()) forms.erase(std::next(last).base());
+        TILEWARP_CHECK(modalForms().size() == entry_ + 1);
+        modalForms().pop_back();
     }
     HoldingOtherWindows(const HoldingOtherWindows&) = delete;
     HoldingOtherWindows& operator=(const HoldingOtherWindows&) = delete;
 
 private:
-    Form* form_;
+    size_t entry_;
 };
 
 // The end of a piece of work told across threads: the work's thread counts it into an
@@ -188,7 +207,7 @@ protected:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (modalForms().empty()) return false;
+        if (!innermostModalForm()) return false;
         const QEvent::Type type = event->type();
         if (type == QEvent::WindowActivate) keepUnmanagedFormOnTop(watched);
         if (!isInputEvent(type)) return false;
@@ -208,9 +227,9 @@ private:
     // other X window, also above one it does not manage, which then no longer gets the
     // pointer: a bar is raised again whenever a window it holds is activated or clicked.
     static void keepUnmanagedFormOnTop(QObject* activated) {
-        Form* innermost = modalForms().back();
+        Form* innermost = innermostModalForm();
         auto* window = qobject_cast<QWidget*>(activated);
-        if (!(innermost->windowFlags() & Qt::BypassWindowManagerHint) || !window ||
+        if (!innermost || !(innermost->windowFlags() & Qt::BypassWindowManagerHint) || !window ||
             !window->isWindow() || !Form::heldByModalForm(*window))
             return;
         QTimer::singleShot(0, innermost, [innermost] {
@@ -223,9 +242,8 @@ private:
     // window manager that knows do. Activated as of the click, which mutter's focus stealing
     // prevention lets through.
     static void keepModalFormActive(QWidget& offered) {
-        if (modalForms().empty()) return;
-        Form* innermost = modalForms().back();
-        if (!innermost->modalUntoldToWindowManager() || innermost->isUnloaded() ||
+        Form* innermost = innermostModalForm();
+        if (!innermost || !innermost->modalUntoldToWindowManager() || innermost->isUnloaded() ||
             !innermost->isVisible() || !offered.isWindow() || !Form::heldByModalForm(offered))
             return;
         innermost->activateWindow();
@@ -234,8 +252,8 @@ private:
     // A window manager that does not give the keyboard to a window it does not manage (a
     // bar, on XWayland) leaves it with the held window: the key goes to the modal form.
     static void passKeyToModalForm(const QKeyEvent& key) {
-        Form* innermost = modalForms().back();
-        if (innermost->isUnloaded() || !innermost->isVisible()) return;
+        Form* innermost = innermostModalForm();
+        if (!innermost || innermost->isUnloaded() || !innermost->isVisible()) return;
         QWidget* target = innermost->focusWidget();
         if (!target) target = innermost;
         QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
@@ -283,6 +301,7 @@ Form::Form(QWidget* parent, FormBorder border, CloseRequest closeRequest)
 }
 
 Form::~Form() {
+    forgetModalForm(this);
     if (modalLoop_) modalLoop_->quit();
 }
 
@@ -357,12 +376,15 @@ void Form::showModeless() {
 void Form::showModal() {
     if (ownerUnloaded()) unloaded_ = true;
     if (unloaded_) return;
+    // Each wait below runs events, among which the form may be unloaded or even destroyed.
+    const QPointer<Form> guard(this);
     // The form places itself by the window it stands above, once the desktop has placed that.
     waitForOwnerInPlace();
+    if (!guard) return;
     if (ownerUnloaded()) unloaded_ = true;
     if (unloaded_) return;
     ensureLoaded();
-    if (unloaded_) return;
+    if (!guard || unloaded_) return;
     placeAgainOnceOwnerPlaced();
     // Qt drops the keys of a window a modal one blocks, and tells the window manager that the
     // window is modal. A window no window manager manages never gets the keyboard on
@@ -380,14 +402,14 @@ void Form::showModal() {
     if (owner) owner->installEventFilter(this);
     QEventLoop loop;
     modalLoop_ = &loop;
-    QPointer<Form> guard(this);
     ModalInputHold::installOnce();
     {
         const HoldingOtherWindows holding(this);
         loop.exec(QEventLoop::DialogExec);
     }
-    if (guard) modalLoop_ = nullptr;
-    if (guard && owner) owner->removeEventFilter(this);
+    if (!guard) return;  // destroyed inside its showing: its destructor ended the loop
+    modalLoop_ = nullptr;
+    if (owner) owner->removeEventFilter(this);
 }
 
 void Form::placeAgainOnceOwnerPlaced() {
@@ -582,7 +604,8 @@ void Form::markUnloaded() {
 void Form::unload() {
     if (unloaded_) return;
     markUnloaded();
-    // Closing (rather than hiding) lets the application end when the last window goes.
+    // Closing (rather than hiding) lets the application end when the last window goes. The
+    // form marked unloaded accepts its own close event: the result is always true.
     close();
 }
 

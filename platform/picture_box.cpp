@@ -9,11 +9,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/form.h"
 #include "platform/reader.h"
+#include "rules/check.h"
 
 namespace platform {
 
@@ -208,6 +208,7 @@ QString PictureBox::readerDescription() const {
 void PictureBox::pressForReader() {
     // A modal window of the game holds the tiles, as it holds the mouse.
     if (Form::heldByModalForm(*this)) return;
+    // Posting a function to a live object cannot fail: the result says nothing.
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -276,8 +277,13 @@ PictureBox& PictureBoxArray::add(int index) {
     return *box;
 }
 
+PictureBox& PictureBoxArray::element(int index) const {
+    TILEWARP_CHECK(index >= 0 && index < count());
+    return *elements_[static_cast<size_t>(index)];
+}
+
 PictureBox& PictureBoxArray::load(int index) {
-    if (index != count()) throw std::logic_error("picture boxes are loaded in ascending order");
+    TILEWARP_CHECK(index == count());  // the boxes are loaded in ascending order
     PictureBox& box = add(index);
     box.copySettingsFrom(*elements_.front());
     box.hide();
@@ -285,7 +291,7 @@ PictureBox& PictureBoxArray::load(int index) {
 }
 
 void PictureBoxArray::unloadLast() {
-    if (count() <= 1) throw std::logic_error("element 0 of the picture boxes stays loaded");
+    TILEWARP_CHECK(count() > 1);  // element 0 stays loaded
     delete elements_.back();
     elements_.pop_back();
 }

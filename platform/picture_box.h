@@ -115,10 +115,9 @@ QImage scaledKeepingEdges(const QImage& picture, qreal ratio, int edge);
 class PictureBoxArray {
 public:
     PictureBoxArray(QWidget* parent, std::function<void(int)> onClick);
-    PictureBox& operator[](int index) { return *elements_.at(static_cast<size_t>(index)); }
-    const PictureBox& operator[](int index) const {
-        return *elements_.at(static_cast<size_t>(index));
-    }
+    // Precondition: 0 <= index < count().
+    PictureBox& operator[](int index) { return element(index); }
+    const PictureBox& operator[](int index) const { return element(index); }
     int count() const { return static_cast<int>(elements_.size()); }
     // Loads the next element; the elements are loaded in ascending order.
     PictureBox& load(int index);
@@ -127,6 +126,7 @@ public:
 
 private:
     PictureBox& add(int index);
+    PictureBox& element(int index) const;
 
     QWidget* parent_;
     std::function<void(int)> onClick_;

@@ -28,7 +28,7 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);  // after a read or a synced write: nothing is lost
     }
     int get() const { return fd_; }
 
@@ -157,7 +157,10 @@ void syncFolderOf(const std::string& target) {
     const std::string folder = folderOf(target);
     FileDescriptor fd(
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) ::fsync(fd.get());
+    // Best effort: the file itself is synced already; a folder that cannot be synced keeps
+    // the rename as the file system keeps it.
+    if (fd.get() < 0) return;
+    [[maybe_unused]] const int synced = ::fsync(fd.get());
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -228,7 +231,8 @@ public:
     // Removes the file while it is still locked, so that no other writer is using it.
     void discard() {
         if (fd_ < 0) return;
-        ::unlink(path_.c_str());
+        // A new file left behind (its folder gone read-only meanwhile) holds no one's data.
+        [[maybe_unused]] const int removed = ::unlink(path_.c_str());
         closeFile();
     }
 
@@ -252,7 +256,7 @@ private:
                sameFile(held, named) && S_ISREG(held.st_mode);
     }
     void closeFile() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);  // synced or discarded: nothing is lost
         fd_ = -1;
     }
 
@@ -286,7 +290,7 @@ Update updatedContent(const std::string& section, const KeysFromCurrent& decide,
         struct stat info = {};
         if (::stat(target.c_str(), &info) != 0) return {{}, {}, false, systemFailure(errno)};
         update.refusal = writability(info, target);
-        if (!update.refusal) return update;
+        if (update.refusal.refused()) return update;
         update.old = info;
     }
     update.bytes = format::withValues(content.bytes, section, writes);
@@ -361,11 +365,11 @@ WriteResult changeProfileKeys(const std::string& section, const KeysFromCurrent&
                               const std::string& file) {
     if (file.empty()) return failure(WriteError::NoFile);
     const Target target = writeTarget(file);
-    if (!target.refusal) return target.refusal;
+    if (target.refusal.refused()) return target.refusal;
     NewContentFile newContent(target.path);
     // Locked before the file is read, so that two copies of the game cannot both change the
     // content they read and one of the changes be lost.
-    if (const WriteResult opened = newContent.open(); !opened) return opened;
+    if (const WriteResult opened = newContent.open(); opened.refused()) return opened;
     const Update update = updatedContent(section, decide, target.path);
     if (update.unchanged) return {};
     if (!update.bytes) return update.refusal;

@@ -42,7 +42,7 @@ struct WriteResult {
     int systemError = 0;  // the errno of a System error
 
     bool ok() const { return error == WriteError::None; }
-    explicit operator bool() const { return ok(); }
+    bool refused() const { return !ok(); }
     // The reason in a few plain words ("permission denied", "not a text file"); empty when ok.
     std::string reason() const;
 };

@@ -269,7 +269,9 @@ void sendDescriptionChange(QDBusConnection& bus, const QString& path, const QVar
         QDBusMessage::createSignal(path, "org.a11y.atspi.Event.Object", "PropertyChange");
     change << QString("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(data))
            << QVariantMap();
-    bus.send(change);
+    // Fails only when the bus has gone since it was looked at: the words are then not spoken,
+    // as when no reader runs, and nothing is left to do about it.
+    [[maybe_unused]] const bool sent = bus.send(change);
 }
 
 // What is announced while the program is busy goes out as one utterance once it is idle: a
@@ -450,11 +452,14 @@ public slots:
                     "be found by it; start the game once the reader runs");
             return;
         }
-        if (connected) {
-            QMetaObject::invokeMethod(qtConnection_, "enabledChanged", Q_ARG(bool, true));
-        } else {
-            QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
-        }
+        const bool called =
+            connected
+                ? QMetaObject::invokeMethod(qtConnection_, "enabledChanged", Q_ARG(bool, true))
+                : QMetaObject::invokeMethod(qtConnection_, "serviceRegistered");
+        if (!called)
+            sayOnce(toldNoWay_,
+                    "a screen reader started after the game: this Qt refused to make the game "
+                    "known to it; start the game once the reader runs");
     }
 
 private:
@@ -462,14 +467,19 @@ private:
         qApp->removeEventFilter(this);  // the bridge is made with the first window, or never
         QDBusConnection session = QDBusConnection::sessionBus();
         if (!session.isConnected()) return;
-        session.connect(QString(), "/org/a11y/bus", "org.freedesktop.DBus.Properties",
-                        "PropertiesChanged", this,
-                        SLOT(statusChanged(QString, QVariantMap, QStringList)));
+        const bool watching = session.connect(
+            QString(), "/org/a11y/bus", "org.freedesktop.DBus.Properties", "PropertiesChanged",
+            this, SLOT(statusChanged(QString, QVariantMap, QStringList)));
+        if (!watching)
+            sayOnce(toldNoWatch_,
+                    "the session bus refused to tell the game of a screen reader started "
+                    "after it; start the game once the reader runs");
     }
 
     bool lookForQtConnection_;
     QPointer<QObject> qtConnection_;
     bool toldNoWay_ = false;
+    bool toldNoWatch_ = false;
 };
 
 }  // namespace

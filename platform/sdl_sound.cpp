@@ -167,6 +167,7 @@ void silenceAlsa() {
 bool startAudioSystem() {
     // Without this hint SDL installs its own SIGINT and SIGTERM handlers, and the game would
     // no longer stop on Ctrl+C or a plain kill.
+    // A hint SDL does not know is a hint of no effect: its result says nothing to act on.
     sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tilewarp");
     sdl().LogSetOutputFunction(discardSdlMessage, nullptr);

@@ -32,7 +32,7 @@ std::optional<std::vector<std::uint8_t>> soundFileBytes(const std::string& path)
         }
         bytes->resize(done);
     }
-    ::close(fd);
+    ::close(fd);  // read only: the bytes are in hand
     return bytes;
 }
 

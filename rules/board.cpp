@@ -35,7 +35,7 @@ TwipsSize tileSizeTwips(BoardSize size, TwipsScale twips) {
             static_cast<int16_t>(tilePixelsOf(size) * twips.y)};
 }
 
-Cell twipsPlaceOf(BoardCell cell, BoardSize size, TwipsScale twips) {
+TwipPoint twipsPlaceOf(BoardCell cell, BoardSize size, TwipsScale twips) {
     TILEWARP_CHECK(cell.column >= 0 && cell.column < sideOf(size) && cell.row >= 0 &&
                    cell.row < sideOf(size));
     const TwipsSize tile = tileSizeTwips(size, twips);

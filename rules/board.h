@@ -1,15 +1,6 @@
 // The board as a value: the cell of each tile and of the blank, in columns and rows. The
 // moves, the solved check and the count of tiles home are worked on cells; a cell's place in
 // twips comes from twipsPlaceOf, so the tile controls can be placed from the board.
-//
-// The game once kept the arrangement as the tiles' places in twips, with its rules worked on
-// those places; tests/rules/old_position_model.h keeps that model, and the board gives the
-// same answers on cells (tests/rules/board_equivalence_test.cpp): tileSizeTwips and
-// twipsPlaceOf give the places, and the home cells match the old model's for an outer window
-// width of at least the board's width and less than that width plus one tile (400 to 479
-// pixels serve both sizes; the window asks for 406). In a wider window the old rules would
-// wrap the rows of home cells later, after five tiles of 100 pixels or six of 80; the board
-// keeps its own rows.
 #pragma once
 
 #include <array>
@@ -40,7 +31,7 @@ TwipsSize tileSizeTwips(BoardSize size, TwipsScale twips);
 
 // The top-left corner of a cell in twips of the scale. Preconditions: the cell is on the
 // board, the scale as for tileSizeTwips.
-Cell twipsPlaceOf(BoardCell cell, BoardSize size, TwipsScale twips);
+TwipPoint twipsPlaceOf(BoardCell cell, BoardSize size, TwipsScale twips);
 
 // Tiles are counted from 0, tile k being the one whose home is cell k in reading order; the
 // blank's home is the bottom-right cell.

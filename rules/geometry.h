@@ -7,7 +7,8 @@
 
 namespace rules {
 
-struct Cell {
+// A point in twips: where a control of the board stands (a tile's top-left corner, say).
+struct TwipPoint {
     int16_t x;
     int16_t y;
 };

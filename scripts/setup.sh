@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Installs what Tilewarp needs to build, run and test on Debian 12 or Debian 13, where it is
-# missing: every package below has the same name in both. Sourced by play.sh and test.sh.
+# Installs what Tilewarp needs on Debian 12 or Debian 13, where it is missing: every package
+# below has the same name in both. Sourced by play.sh with "play" (what building and playing
+# need) and by test.sh with "all" (that and what the tests need); run alone, it installs all.
 set -euo pipefail
 
-tilewarp_packages=(
+# The compiler and build tools, Qt and SDL to build against, the fonts the windows are drawn
+# in, and Qt's Wayland platform for a Wayland desktop.
+tilewarp_play_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-dev libxcb1-dev
     fonts-dejavu-core fonts-liberation2
+    qt6-wayland
+)
+
+# The tests, and the displays, desktops, sound servers and screen reader they play the game on.
+tilewarp_test_packages=(
     libgtest-dev clang libclang-rt-dev clang-format
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick
     desktop-file-utils appstream time file dpkg-dev python3 git
@@ -15,14 +23,15 @@ tilewarp_packages=(
     pulseaudio pulseaudio-utils
     pipewire wireplumber pipewire-pulse
     orca speech-dispatcher libao4 procps
-    weston xwayland qt6-wayland
+    weston xwayland
     mutter
     gdb
 )
 
+# tilewarp_install_missing PACKAGE...: installs those of the packages that are missing.
 tilewarp_install_missing() {
     local missing=()
-    for package in "${tilewarp_packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done
@@ -34,4 +43,11 @@ tilewarp_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-tilewarp_install_missing
+case "${1:-all}" in
+    play) tilewarp_install_missing "${tilewarp_play_packages[@]}" ;;
+    all) tilewarp_install_missing "${tilewarp_play_packages[@]}" "${tilewarp_test_packages[@]}" ;;
+    *)
+        echo "setup.sh: install \"play\" or \"all\", not \"$1\"" >&2
+        exit 2
+        ;;
+esac

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 or Debian 13 machine, builds Tilewarp and runs every test: the unit and
-# widget tests, the end-to-end tests on a virtual X display, the same suite again under
-# AddressSanitizer, LeakSanitizer and UBSan, and a bounded run of the profile-reader fuzzer.
+# widget tests, the end-to-end tests on a virtual X display, the optimised Release build with
+# warnings as errors, the same suite again under AddressSanitizer, LeakSanitizer and UBSan,
+# and a bounded run of the profile-reader fuzzer.
 # Before building, it checks that the sources are formatted and keep to their layers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Each part's heading says when it starts, in seconds from the script's start.
 echo "== set-up (at ${SECONDS} s)"
-source "$root/scripts/setup.sh"
+source "$root/scripts/setup.sh" all
 jobs=$(nproc)
 # The end-to-end tests run after the unit tests, a few at a time: each drives a real program
 # on its own display and waits for what it shows, and beside hundreds of busy unit tests (or
@@ -64,8 +65,19 @@ build_and_test_sanitized() (
         -DTILEWARP_SOLVER_TABLES_FROM="$tables"
 )
 
+# The optimised build play.sh makes, every test program included, with warnings as errors:
+# GCC warns of some things only at -O3. Built, not run: the tests ran in the build above.
+build_release() {
+    local tables="$root/build-test/solver/solver_tables.bin"
+    [ -f "$tables" ] || tables=
+    cmake -S "$root" -B "$root/build-release" -G Ninja -DTILEWARP_WERROR=ON \
+        -DCMAKE_BUILD_TYPE=Release -DTILEWARP_SOLVER_TABLES_FROM="$tables" &&
+        cmake --build "$root/build-release" -j "$jobs"
+}
+
 run_part "format and layers" check_format_and_layers
 run_part "build and test" build_and_test "$root/build-test" 300 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_part "Release build" build_release
 run_part "build and test under AddressSanitizer and UBSan" build_and_test_sanitized
 if [ -x "$root/tests/fuzz/run_fuzz.sh" ]; then
     run_part "fuzz the profile reader" "$root/tests/fuzz/run_fuzz.sh" "$root/build-fuzz"

@@ -1,6 +1,6 @@
-// The best-times rules without a file: the insertion into the top five as the keys it writes
-// and the rows it shows, Clear Times, the qualification decision, the solving time from the
-// clock boxes and the time text.
+// The best-times rules without a file: the rows a table shows, the keys Clear Times writes,
+// the qualification decision, the solving time from the clock boxes and the time text. The
+// insertion into the top five is tested over a file, where its keys land (best_times_test).
 #include "rules/best_times.h"
 
 #include <gtest/gtest.h>
@@ -28,76 +28,6 @@ Writes writesOf(const rules::TableUpdate& update) {
 }
 
 const rules::TableRow kEmpty{"", " "};
-
-struct InsertCase {
-    const char* what;
-    rules::StoredPlaces stored;
-    int newTime;
-    Writes writes;
-    rules::Table rows;
-};
-
-TEST(InsertBestTime, WritesEveryMovedPlaceTimeFirstAndShowsTheNewTable) {
-    const auto full = places({{100, "A"}, {200, "B"}, {300, "C"}, {400, "D"}, {500, "E"}});
-    const InsertCase cases[] = {
-        {"empty table",
-         places({}),
-         150,
-         {{"1", "150"}, {"Name1", "N"}},
-         {{{"N", "2   30"}, kEmpty, kEmpty, kEmpty, kEmpty}}},
-        {"new best of a full table",
-         full,
-         50,
-         {{"5", "400"},
-          {"Name5", "D"},
-          {"4", "300"},
-          {"Name4", "C"},
-          {"3", "200"},
-          {"Name3", "B"},
-          {"2", "100"},
-          {"Name2", "A"},
-          {"1", "50"},
-          {"Name1", "N"}},
-         {{{"N", "0   50"}, {"A", "1   40"}, {"B", "3   20"}, {"C", "5   0"}, {"D", "6   40"}}}},
-        {"between places 2 and 3",
-         full,
-         250,
-         {{"5", "400"},
-          {"Name5", "D"},
-          {"4", "300"},
-          {"Name4", "C"},
-          {"3", "250"},
-          {"Name3", "N"},
-          {"2", "200"},
-          {"Name2", "B"},
-          {"1", "100"},
-          {"Name1", "A"}},
-         {{{"A", "1   40"}, {"B", "3   20"}, {"N", "4   10"}, {"C", "5   0"}, {"D", "6   40"}}}},
-        {"a place with a name but no time is empty",
-         [] {
-             rules::StoredPlaces stored = places({{100, "A"}});
-             stored[1] = {0, "Ghost"};
-             return stored;
-         }(),
-         150,
-         {{"2", "150"}, {"Name2", "N"}, {"1", "100"}, {"Name1", "A"}},
-         {{{"A", "1   40"}, {"N", "2   30"}, kEmpty, kEmpty, kEmpty}}},
-        {"a tie settles below the older time",
-         places({{100, "A"}}),
-         100,
-         {{"2", "100"}, {"Name2", "N"}, {"1", "100"}, {"Name1", "A"}},
-         {{{"A", "1   40"}, {"N", "1   40"}, kEmpty, kEmpty, kEmpty}}},
-    };
-    for (const InsertCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const rules::TableUpdate update = rules::insertBestTime(c.stored, c.newTime, "N");
-        EXPECT_EQ(writesOf(update), c.writes);
-        for (size_t i = 0; i < c.rows.size(); ++i) {
-            EXPECT_EQ(update.rows[i].name, c.rows[i].name) << "row " << i;
-            EXPECT_EQ(update.rows[i].time, c.rows[i].time) << "row " << i;
-        }
-    }
-}
 
 // The rows of the table as it stands: a place whose time reads 0 is empty, whatever name it
 // keeps.

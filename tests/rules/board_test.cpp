@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The blank on (0, 2): tile 7 on (3, 1) comes before it in reading order but stands
         // at the other end of the row above.
         SlideCase{"left_edge", {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15}, {4, 8, 11}},
+        // The blank on (3, 1): tile 7 on (0, 2) comes right after it in reading order but
+        // stands at the other end of the row below.
+        SlideCase{"right_edge", {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15}, {3, 6, 10}},
         SlideCase{
             "top_left_corner", {0, 2, 3, 4, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {0, 1}},
         SlideCase{"solved_five",
@@ -161,6 +164,7 @@ TEST(Board, CountsTheTilesOnTheirHomeCells) {
         {"the last tile in the blank's home",
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15},
          14},
+        {"the last two tiles swapped", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 0}, 13},
         {"every tile one cell on", {15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0}, 0},
         {"number 12 in the blank's home",
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 13, 14, 15, 12},
@@ -177,14 +181,14 @@ TEST(Board, PlacesItsCellsInTwipsOfEachAxisScale) {
     // 15 twips per pixel across and 12 down, and the other way round.
     EXPECT_EQ(tileSizeTwips(BoardSize::FourByFour, {15, 12}).width, 1500);
     EXPECT_EQ(tileSizeTwips(BoardSize::FourByFour, {15, 12}).height, 1200);
-    const Cell four = twipsPlaceOf({3, 2}, BoardSize::FourByFour, {15, 12});
+    const TwipPoint four = twipsPlaceOf({3, 2}, BoardSize::FourByFour, {15, 12});
     EXPECT_EQ(four.x, 4500);
     EXPECT_EQ(four.y, 2400);
-    const Cell five = twipsPlaceOf({4, 1}, BoardSize::FiveByFive, {12, 15});
+    const TwipPoint five = twipsPlaceOf({4, 1}, BoardSize::FiveByFive, {12, 15});
     EXPECT_EQ(five.x, 4 * 960);
     EXPECT_EQ(five.y, 1200);
     // At the coarsest scale the game allows, the bottom-right corner still fits 16 bits.
-    const Cell corner = twipsPlaceOf({4, 4}, BoardSize::FiveByFive, {69, 69});
+    const TwipPoint corner = twipsPlaceOf({4, 4}, BoardSize::FiveByFive, {69, 69});
     EXPECT_EQ(corner.x, 320 * 69);
     EXPECT_EQ(corner.y, 320 * 69);
 }

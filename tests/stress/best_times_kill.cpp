@@ -76,7 +76,7 @@ int runWriter(const std::string& file, unsigned seed, int fd) {
         if (!expected || !sendExpected(fd, *expected)) return 2;
         const dialogs::TableChange change = clear ? dialogs::clearBestTimes(file, face)
                                                   : dialogs::insertBestTime(file, face, time, name);
-        if (!change.saved || bytesOf(file) != *expected) return 3;
+        if (change.saved.refused() || bytesOf(file) != *expected) return 3;
     }
 }
 

@@ -139,7 +139,7 @@ int runWriter(int argc, char** argv, const std::string& file, int time, const st
     });
     app.exec();
     std::ofstream(figuresFileOf(file, name)) << longestGapMs << " " << recordingMs << "\n";
-    if (!change.saved) {
+    if (change.saved.refused()) {
         std::fprintf(stderr, "%s: not saved: %s\n", name.c_str(), change.saved.reason().c_str());
         return 3;
     }

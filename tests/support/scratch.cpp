@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace testing_support {
 
@@ -12,16 +13,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Told to the processes a test process starts: a test program started by another (a death
+// test's child, which may end by _exit before its folder is removed) keeps its folder below
+// the starter's, which goes when the starter ends.
+constexpr const char* kStarterFolderVariable = "TILEWARP_TEST_STARTER_SCRATCH";
+
+fs::path folderOfThisProcess() {
+    const std::string pid = std::to_string(::getpid());
+    const char* starter = std::getenv(kStarterFolderVariable);
+    if (starter && *starter) return fs::path(starter) / ("started-" + pid);
+    const char* root = std::getenv("TILEWARP_TEST_SCRATCH");
+    const fs::path base = root && *root ? fs::path(root) : fs::path(TILEWARP_TEST_SCRATCH_DIR);
+    return base / "tilewarp-tests" / pid;
+}
+
 // Removes the process's folder when the process ends, whatever the tests left in it.
 struct ProcessFolder {
     fs::path path;
-    ProcessFolder() {
-        const char* root = std::getenv("TILEWARP_TEST_SCRATCH");
-        const fs::path base = root && *root ? fs::path(root) : fs::path(TILEWARP_TEST_SCRATCH_DIR);
-        path = base / "tilewarp-tests" / std::to_string(::getpid());
+    ProcessFolder() : path(folderOfThisProcess()) {
         std::error_code ignored;
         fs::remove_all(path, ignored);
         fs::create_directories(path);
+        ::setenv(kStarterFolderVariable, path.c_str(), 1);
     }
     ~ProcessFolder() {
         std::error_code ignored;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ void useOwnHome() {
     qputenv("XDG_DATA_HOME", (dir + "/.local/share").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (dir + "/.config").toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
+    // Without one, Qt would make /tmp/runtime-<user> and leave it there.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const std::string runtime = testing_support::scratchFolder("runtime");
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Sound files and recordings as the sound tests write and read them: 16-bit samples.
 #include "support/wav_files.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,15 +10,11 @@
 #include <iterator>
 #include <string>
 
+#include "soundgen/wav.h"
+
 namespace testing_support {
 
 namespace {
-
-void putLittleEndian(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
 
 uint32_t littleEndian(const std::vector<char>& bytes, size_t at, int count) {
     uint32_t value = 0;
@@ -34,23 +32,7 @@ std::vector<char> readBytes(const std::filesystem::path& path) {
 }  // namespace
 
 void writeMonoWav(const std::filesystem::path& path, const Samples& samples, int rate) {
-    std::ofstream out(path, std::ios::binary);
-    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    putLittleEndian(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    putLittleEndian(out, 16, 4);
-    putLittleEndian(out, 1, 2);  // PCM
-    putLittleEndian(out, 1, 2);  // mono
-    putLittleEndian(out, static_cast<uint32_t>(rate), 4);
-    putLittleEndian(out, static_cast<uint32_t>(rate) * 2, 4);
-    putLittleEndian(out, 2, 2);
-    putLittleEndian(out, 16, 2);
-    out.write("data", 4);
-    putLittleEndian(out, dataBytes, 4);
-    for (const int16_t sample : samples) {
-        putLittleEndian(out, static_cast<uint16_t>(sample), 2);
-    }
+    ASSERT_TRUE(soundgen::writeWav16(path.string(), samples, rate)) << "cannot write " << path;
 }
 
 Samples tone(double hertz, double seconds, int rate) {

@@ -78,6 +78,43 @@ TEST(ModalForm, OverAWindowAlreadyPaintedShowsAtOnce) {
     EXPECT_TRUE(shownAtFirstEvent) << "the form waited before it showed";
 }
 
+// A form destroyed while its own modal showing runs (by a handler inside its loop) ends that
+// showing, and the showing around it holds the windows again: no event on the way reads the
+// destroyed form (AddressSanitizer would tell).
+TEST(ModalForm, DestroyedInsideItsOwnShowingLeavesTheHoldToTheShowingAroundIt) {
+    TwoForms forms;
+    forms.showMain();
+    auto inner = std::make_unique<Form>(forms.above.get(), FormBorder::FixedNoControls,
+                                        CloseRequest::Ignore);
+    inner->moveOuter(0, 0, 6090, 2000);
+    bool destroyedInside = false;
+    // Once the inner form is shown, its loop is the one running.
+    QTimer destroyer;
+    destroyer.setInterval(0);
+    QObject::connect(&destroyer, &QTimer::timeout, [&] {
+        if (!inner->isVisible()) return;
+        destroyer.stop();
+        inner.reset();
+        destroyedInside = true;
+        EXPECT_TRUE(Form::heldByModalForm(*forms.mainButton)) << "the outer form let go";
+        QTest::mouseClick(forms.mainButton, Qt::LeftButton);
+        EXPECT_EQ(forms.mainClicks, 0) << "the main window took a click under the outer form";
+    });
+    QTimer::singleShot(0, forms.above.get(), [&] {
+        destroyer.start();
+        Form* shown = inner.get();
+        shown->showModal();  // returns once the form is gone
+        EXPECT_TRUE(destroyedInside);
+        QTest::mouseClick(forms.mainButton, Qt::LeftButton);
+        EXPECT_EQ(forms.mainClicks, 0);
+        forms.above->unload();
+    });
+    forms.above->showModal();
+    EXPECT_FALSE(Form::heldByModalForm(*forms.mainButton));
+    QTest::mouseClick(forms.mainButton, Qt::LeftButton);
+    EXPECT_EQ(forms.mainClicks, 1);
+}
+
 // A work that ends only once the interface has run: a timer of the interface thread lets it
 // go. Everything it uses is its own.
 struct HeldWork {

@@ -1,7 +1,6 @@
 // A modal window of the game holds the main window by itself: whatever input the window
 // system lets through to the main window (a window manager that never shows the modal one),
-// and a screen reader's actions, change nothing there. And no window manager's frame
-// shrinks a window below the client it was designed with.
+// and a screen reader's actions, change nothing there.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -13,17 +12,13 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "board/main_window_layout.h"
-#include "dialogs/name_entry_layout.h"
-#include "dialogs/new_bitmap_layout.h"
 #include "dialogs/notice_bars.h"
-#include "dialogs/notice_bars_layout.h"
 #include "platform/form.h"
 #include "support/game_fixture.h"
 
-using platform::FormBorder;
 using testing_support::clickWidget;
 using testing_support::GameFixture;
 
@@ -95,81 +90,5 @@ TEST_F(ReaderOn, WhileANoticeBarIsOpenNoInputReachesTheMainWindow) {
     QApplication::processEvents();
     EXPECT_EQ(game.tileAt(3, 3), tile);
 }
-
-struct FrameCase {
-    const char* name;
-    FormBorder border;
-    QSize outer;
-    QMargins frame;
-    QSize minimum;
-    QSize client;
-};
-
-void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.name; }
-
-class ClientInsideAFrame : public ::testing::TestWithParam<FrameCase> {};
-
-TEST_P(ClientInsideAFrame, IsTheOuterSizeLessTheFrameButNeverBelowTheDesign) {
-    const FrameCase c = GetParam();
-    EXPECT_EQ(platform::clientSize(c.border, c.outer, c.frame, c.minimum), c.client);
-}
-
-// Frames as window managers draw them: none; openbox's thin one; XWayland's window manager
-// of weston, whose frame includes a 32-pixel shadow on every side.
-const QMargins kNoFrame;
-const QMargins kOpenbox(1, 20, 1, 1);
-const QMargins kWestonTitled(38, 59, 38, 38);
-const QMargins kWestonShadow(32, 32, 32, 32);
-
-// The game's windows' outer sizes, and the main window's smallest client.
-const QSize kMainOuter(board::layout::kOuterWidthPixels, board::layout::kOuterHeightPixels);
-const QSize kMainMinimum(board::layout::kMinimumClientWidthPixels,
-                         board::layout::kMinimumClientHeightPixels);
-const QSize kBarOuter(board::layout::kOuterWidthPixels -
-                          2 * dialogs::notice_bars_layout::kSideInsetTwips / 15,
-                      dialogs::notice_bars_layout::kHeightPixels);
-const QSize kNameEntryOuter(board::layout::kOuterWidthPixels,
-                            dialogs::name_entry_layout::kOuterHeightPixels);
-const QSize kNewBitmapOuter(board::layout::kOuterWidthPixels,
-                            dialogs::new_bitmap_layout::kOuterHeightPixels);
-
-INSTANTIATE_TEST_SUITE_P(
-    WindowManagers, ClientInsideAFrame,
-    ::testing::Values(
-        FrameCase{"bar_alone", FormBorder::None, kBarOuter, kNoFrame, {}, kBarOuter},
-        FrameCase{"bar_in_a_shadow", FormBorder::None, kBarOuter, kWestonShadow, {}, kBarOuter},
-        FrameCase{"main_alone", FormBorder::FixedWithMinimize, kMainOuter, kNoFrame, kMainMinimum,
-                  kMainOuter},
-        FrameCase{"main_in_openbox",
-                  FormBorder::FixedWithMinimize,
-                  kMainOuter,
-                  kOpenbox,
-                  kMainMinimum,
-                  {404, 449}},
-        FrameCase{"main_in_weston",
-                  FormBorder::FixedWithMinimize,
-                  kMainOuter,
-                  kWestonTitled,
-                  kMainMinimum,
-                  {400, 445}},
-        FrameCase{"name_entry_in_weston",
-                  FormBorder::FixedNoControls,
-                  kNameEntryOuter,
-                  kWestonTitled,
-                  {},
-                  {400, 275}},
-        FrameCase{"sizable_in_weston",
-                  FormBorder::SizableNoControls,
-                  kNewBitmapOuter,
-                  kWestonTitled,
-                  {},
-                  {398, 123}},
-        FrameCase{"sizable_with_a_larger_minimum",
-                  FormBorder::SizableNoControls,
-                  kNewBitmapOuter,
-                  kWestonTitled,
-                  {402, 130},
-                  {402, 130}}),
-    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -254,25 +254,26 @@ TEST_F(ProfileTest, WritesTable) {
         SCOPED_TRACE(c.what);
         fs::remove(file_);
         if (c.before != kNoFile) put(c.before);
-        EXPECT_TRUE(writeProfileString(c.section, c.key, c.value, file_));
+        EXPECT_TRUE(writeProfileString(c.section, c.key, c.value, file_).ok());
         EXPECT_EQ(bytes(), c.after);
         EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
     }
 }
 
 TEST_F(ProfileTest, PastedNameCannotForgeEntries) {
-    ASSERT_TRUE(writeProfileString("Numbers", "Name1", "Eve\r\n5=1\r\n[Letters]\r\n1=1", file_));
+    ASSERT_TRUE(
+        writeProfileString("Numbers", "Name1", "Eve\r\n5=1\r\n[Letters]\r\n1=1", file_).ok());
     EXPECT_EQ(readProfileInt("Numbers", "5", 0, file_), 0);
     EXPECT_EQ(readProfileInt("Letters", "1", 0, file_), 0);
     EXPECT_EQ(readProfileString("Numbers", "Name1", " ", 127, file_), "Eve  5=1  [Letters]  1=1");
 }
 
 TEST_F(ProfileTest, SuccessiveWritesBuildTheTable) {
-    ASSERT_TRUE(writeProfileString("Numbers", "1", "150", file_));
-    ASSERT_TRUE(writeProfileString("Numbers", "Name1", "Ann", file_));
-    ASSERT_TRUE(writeProfileString("Letters", "1", "90", file_));
-    ASSERT_TRUE(writeProfileString("Numbers", "2", "200", file_));
-    ASSERT_TRUE(writeProfileString("Numbers", "1", "120", file_));
+    ASSERT_TRUE(writeProfileString("Numbers", "1", "150", file_).ok());
+    ASSERT_TRUE(writeProfileString("Numbers", "Name1", "Ann", file_).ok());
+    ASSERT_TRUE(writeProfileString("Letters", "1", "90", file_).ok());
+    ASSERT_TRUE(writeProfileString("Numbers", "2", "200", file_).ok());
+    ASSERT_TRUE(writeProfileString("Numbers", "1", "120", file_).ok());
     EXPECT_EQ(bytes(), "[Numbers]\r\n1=120\r\nName1=Ann\r\n2=200\r\n[Letters]\r\n1=90\r\n");
 }
 
@@ -282,7 +283,7 @@ TEST_F(ProfileTest, WriteKeepsPermissionsAndLinks) {
     const std::string link = (folder_ / "link.INI").string();
     fs::create_symlink(file_, link);
 
-    ASSERT_TRUE(writeProfileString("S", "k", "2", link));
+    ASSERT_TRUE(writeProfileString("S", "k", "2", link).ok());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(bytes(), "[S]\r\nk=2\r\n");
     EXPECT_EQ(fs::status(file_).permissions(),
@@ -337,7 +338,7 @@ TEST_F(ProfileTest, SeveralKeysAtOnceLeaveTheBytesOfTheSameWritesOneAtATime) {
             put(oneAtATime, c.before);
         }
         for (const KeyWrite& w : c.writes) {
-            ASSERT_TRUE(writeProfileString(c.section, w.key, w.value, oneAtATime));
+            ASSERT_TRUE(writeProfileString(c.section, w.key, w.value, oneAtATime).ok());
         }
         const WriteResult result = writeProfileKeys(c.section, c.writes, file_);
         EXPECT_TRUE(result.ok()) << result.reason();
@@ -392,7 +393,7 @@ TEST_F(ProfileTest, ALeftoverTemporaryFileIsTakenOverNotAddedTo) {
     put("[S]\r\nk=1\r\n");
     // What a write killed half way leaves behind.
     put(file_ + ".new", "[S]\r\nk=half");
-    ASSERT_TRUE(writeProfileString("S", "k", "2", file_));
+    ASSERT_TRUE(writeProfileString("S", "k", "2", file_).ok());
     EXPECT_EQ(bytes(), "[S]\r\nk=2\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"tilewarp.INI"});
 }
@@ -402,7 +403,7 @@ TEST_F(ProfileTest, ATemporaryNameThatIsALinkIsNotFollowed) {
     const std::string elsewhere = (folder_ / "elsewhere").string();
     put(elsewhere, "keep");
     fs::create_symlink(elsewhere, file_ + ".new");
-    EXPECT_FALSE(writeProfileString("S", "k", "2", file_));
+    EXPECT_TRUE(writeProfileString("S", "k", "2", file_).refused());
     EXPECT_EQ(bytes(), "[S]\r\nk=1\r\n");
     EXPECT_EQ(bytesOf(elsewhere), "keep");
 }
@@ -517,7 +518,7 @@ TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
         writers.emplace_back([this, w, keyOf] {
             for (int i = 0; i < kKeysEach; ++i) {
                 const std::string key = keyOf(w, i);
-                EXPECT_TRUE(writeProfileString("S", key, std::to_string(i + 1), file_));
+                EXPECT_TRUE(writeProfileString("S", key, std::to_string(i + 1), file_).ok());
             }
         });
     }
@@ -535,7 +536,7 @@ TEST_F(ProfileTest, EnormousLineWithinTheBoundIsRead) {
     put("[S]\r\nlong=" + std::string(900 * 1024, 'x') + "\r\nk=5\r\n");
     EXPECT_EQ(readProfileInt("S", "k", 0, file_), 5);
     EXPECT_EQ(readProfileString("S", "long", "", 4, file_), "xxx");
-    EXPECT_TRUE(writeProfileString("S", "k", "6", file_));
+    EXPECT_TRUE(writeProfileString("S", "k", "6", file_).ok());
     EXPECT_EQ(readProfileInt("S", "k", 0, file_), 6);
 }
 
