@@ -85,6 +85,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # package); Debian 12's fonts-liberation holds Liberation 1.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-2.0-0 (>= 2.0.18), fonts-liberation (>= 1:2) | fonts-liberation2, fonts-dejavu-core")
-# Qt's Wayland platform plugin, with which the game runs natively on a Wayland desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's Wayland platform plugin, with which the game runs natively on a Wayland desktop; Qt's
+# own texts (a text box's menu, a screen reader's actions) in the player's language; and the
+# font that draws the Japanese and Chinese texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk")
 include(CPack)

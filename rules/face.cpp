@@ -17,13 +17,6 @@ const char* faceName(Face face) {
     return "Numbers";
 }
 
-std::optional<Face> faceNamed(const std::string& name) {
-    for (const Face face : {Face::Numbers, Face::Letters, Face::Bolts, Face::Santa}) {
-        if (name == faceName(face)) return face;
-    }
-    return std::nullopt;
-}
-
 std::string shownFaceName(Face face, const Wording& words) {
     switch (face) {
         case Face::Letters:

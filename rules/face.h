@@ -1,7 +1,6 @@
 // The faces the tiles can wear, and the choice the New Bitmap dialog returns.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "rules/board.h"
@@ -14,8 +13,6 @@ enum class Face { Numbers, Letters, Bolts, Santa };
 // "Numbers", "Letters", "Bolts", "Santa": what the game calls the face, and the section of
 // the best-times file that holds its table.
 const char* faceName(Face face);
-// The face whose section is `name`, if any.
-std::optional<Face> faceNamed(const std::string& name);
 
 // The face's name as the player reads it, in the language of `words` (the section's name in
 // English).

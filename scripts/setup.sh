@@ -6,7 +6,8 @@ set -euo pipefail
 tilewarp_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-dev libxcb1-dev
-    fonts-dejavu-core fonts-liberation2
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext locales
+    fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
     libgtest-dev clang libclang-rt-dev clang-format
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick
     desktop-file-utils appstream time file dpkg-dev python3 git
