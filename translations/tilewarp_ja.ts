@@ -180,23 +180,27 @@ Reason: %3.</source>
     </message>
     <message>
         <source>Arrow keys: slide a tile into the blank; Left takes the tile right of the blank.</source>
-        <translation>矢印キー：タイルを空きマスへ動かします。左矢印キーは空きマスの右のタイルを動かします。</translation>
+        <translation>矢印キー：タイルを空きマスへ動かします。
+左矢印キーは空きマスの右のタイルを動かします。</translation>
     </message>
     <message>
         <source>Space or Enter: slide the tile that has the focus. Tab: the next control.</source>
-        <translation>スペースキー／Enter キー：フォーカスのあるタイルを動かします。Tab キー：次の項目へ。</translation>
+        <translation>スペース／Enter キー：フォーカスのタイルを動かします。
+Tab キー：次の項目へ。</translation>
     </message>
     <message>
         <source>H: a hint.  S: Solve; Escape or an arrow key stops it.</source>
-        <translation>H：ヒント。S：自動で解く。Esc キーか矢印キーで止まります。</translation>
+        <translation>H：ヒント。S：自動で解く（Esc か矢印キーで中止）。</translation>
     </message>
     <message>
         <source>Hint and Solve keep the game out of the top five.</source>
-        <translation>ヒントや自動解答を使うと、このゲームはトップ5に記録されません。</translation>
+        <translation>ヒントや自動解答を使うと、
+このゲームはトップ5に記録されません。</translation>
     </message>
     <message>
         <source>B: the blank&apos;s cell and the board row by row, for a screen reader.</source>
-        <translation>B：空きマスの位置と盤面を行ごとに読み上げます（スクリーンリーダー用）。</translation>
+        <translation>B：空きマスの位置と盤面を行ごとに読み上げます
+（スクリーンリーダー用）。</translation>
     </message>
     <message>
         <source>F1: these keys.</source>
