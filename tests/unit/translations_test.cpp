@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,7 +44,7 @@ using testing_support::GameFixture;
 
 namespace {
 
-const char* const kLanguages[] = {"en", "de", "fr", "es", "it", "pt_BR",
+const char* const kLanguages[] = {"en", "de", "fr", "es", "it",   "pt_BR",
                                   "nl", "pl", "ru", "ja", "zh_CN"};
 
 // Switches the game to a language for the test's length, and back to English after it.
@@ -163,9 +165,9 @@ void measureButton(const QPushButton& button, std::vector<Misfit>& misfits) {
         button.style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, &button);
     const QSizeF need = lineSize(button.text(), button.font());
     if (need.width() > room.width() - 1 || need.height() > room.height())
-        misfits.push_back({"button", button.text().toStdString(),
-                           size(need.width(), need.height()) + " in " +
-                               size(room.width() - 1, room.height())});
+        misfits.push_back(
+            {"button", button.text().toStdString(),
+             size(need.width(), need.height()) + " in " + size(room.width() - 1, room.height())});
 }
 
 void measureOption(const QRadioButton& option, std::vector<Misfit>& misfits) {
@@ -176,9 +178,9 @@ void measureOption(const QRadioButton& option, std::vector<Misfit>& misfits) {
         option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style, &option);
     const QSizeF need = lineSize(option.text(), option.font());
     if (need.width() > room.width() || need.height() > room.height())
-        misfits.push_back({"option", option.text().toStdString(),
-                           size(need.width(), need.height()) + " in " +
-                               size(room.width(), room.height())});
+        misfits.push_back(
+            {"option", option.text().toStdString(),
+             size(need.width(), need.height()) + " in " + size(room.width(), room.height())});
 }
 
 void measureFrame(const QGroupBox& frame, std::vector<Misfit>& misfits) {
@@ -200,9 +202,9 @@ void measureFrame(const QGroupBox& frame, std::vector<Misfit>& misfits) {
     // One device pixel of slack: the English "Bitmap" touches it with its "p".
     const qreal slack = 1 / QGuiApplication::primaryScreen()->devicePixelRatio();
     if (line.naturalTextWidth() > width || inkBottom > title.height() + slack)
-        misfits.push_back({"frame title", frame.title().toStdString(),
-                           size(line.naturalTextWidth(), inkBottom) + " in " +
-                               size(width, title.height())});
+        misfits.push_back(
+            {"frame title", frame.title().toStdString(),
+             size(line.naturalTextWidth(), inkBottom) + " in " + size(width, title.height())});
 }
 
 void measureLabel(const QLabel& label, std::vector<Misfit>& misfits) {
@@ -257,7 +259,8 @@ std::vector<Misfit> misfitsOf(QWidget& window, const QWidget* ordinals = nullptr
             measureLabel(*label, misfits);
         }
     }
-    for (Misfit& misfit : misfits) misfit.where = window.metaObject()->className() + (" " + misfit.where);
+    for (Misfit& misfit : misfits)
+        misfit.where = window.metaObject()->className() + (" " + misfit.where);
     return misfits;
 }
 
@@ -266,8 +269,6 @@ std::string described(const std::vector<Misfit>& misfits) {
     for (const Misfit& m : misfits) text += m.where + " \"" + m.text + "\": " + m.need + "\n";
     return text;
 }
-
-// ---- Every window of the game, in every language ---------------------------------------
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -279,6 +280,156 @@ std::string readFile(const std::string& path) {
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+// ---- The language follows the locale, as in any Qt program -------------------------------
+
+// What the game speaks with only these locale variables set: its language, Qt's own "Select
+// All" and the spoken times of 1, 23 and 25 seconds.
+std::vector<std::string> spokenUnder(const QStringList& variables) {
+    QProcessEnvironment environment;
+    for (const QString& variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(TILEWARP_LANGUAGE_PROBE, {});
+    if (!probe.waitForFinished(20000)) return {"(no answer)"};
+    std::vector<std::string> lines;
+    for (const QByteArray& line : probe.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty()) lines.push_back(line.toStdString());
+    return lines;
+}
+
+TEST(Translations, TheLanguageFollowsTheLocaleAndAnUnknownOneIsEnglish) {
+    const struct {
+        QStringList variables;
+        const char* language;
+    } cases[] = {
+        {{"LANG=de_DE.UTF-8"}, "de"},
+        {{"LANG=de_AT.UTF-8"}, "de"},
+        {{"LANG=C"}, "en"},
+        {{"LANG=en_US.UTF-8"}, "en"},
+        {{"LANG=sv_SE.UTF-8"}, "en"},
+        {{"LANG=pt_BR.UTF-8"}, "pt_BR"},
+        {{"LANG=pt_PT.UTF-8"}, "en"},
+        {{"LANG=zh_CN.UTF-8"}, "zh_CN"},
+        {{"LANG=zh_TW.UTF-8"}, "en"},
+        {{"LANG=en_GB.UTF-8", "LANGUAGE=fr:de"}, "fr"},
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=sv:it"}, "it"},
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=xx_YY"}, "en"},
+        {{"LANG=en_US.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"}, "ru"},
+        {{"LANG=ru_RU.UTF-8", "LC_MESSAGES=C"}, "en"},
+        {{"LANG=en_US.UTF-8", "LC_ALL=ja_JP.UTF-8"}, "ja"},
+        // As Qt reads them: LANGUAGE counts even under the C locale; cleared, it does not.
+        {{"LC_ALL=C", "LANGUAGE=nl", "LANG=de_DE.UTF-8"}, "nl"},
+        {{"LC_ALL=C", "LANGUAGE=", "LANG=de_DE.UTF-8"}, "en"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variables.join(' ').toStdString());
+        const std::vector<std::string> spoken = spokenUnder(c.variables);
+        ASSERT_FALSE(spoken.empty());
+        EXPECT_EQ(spoken[0], c.language);
+    }
+}
+
+TEST(Translations, EachLanguageSpeaksItsOwnPluralFormsAndQtsOwnTexts) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* locale;
+        Lines spoken;
+    } cases[] = {
+        // English: the forms come from the English file beneath, not from "second(s)".
+        {"C", {"en", "Select All", "1 second", "23 seconds", "25 seconds"}},
+        {"de_DE.UTF-8", {"de", "Alles auswählen", "1 Sekunde", "23 Sekunden", "25 Sekunden"}},
+        {"pl_PL.UTF-8", {"pl", "Zaznacz wszystko", "1 sekunda", "23 sekundy", "25 sekund"}},
+        {"ru_RU.UTF-8", {"ru", "Выделить всё", "1 секунда", "23 секунды", "25 секунд"}},
+        {"ja_JP.UTF-8", {"ja", "すべてを選択", "1秒", "23秒", "25秒"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(spokenUnder({QString("LANG=") + c.locale}), c.spoken);
+    }
+}
+
+// ---- What a screen reader hears, in the game's language --------------------------------
+
+std::vector<QString> announced;
+void hearAnnouncement(const QString& words) { announced.push_back(words); }
+
+QString readName(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+TEST(Translations, AReaderHearsTheGameInItsLanguage) {
+    const struct {
+        const char* language;
+        const char* pictureTile;  // the Bolts face's tile 7
+        const char* notBeside;    // "7 is not beside the blank"
+        const char* noTileRight;  // the Left key with the blank at the right edge
+        const char* board;        // how the B key's words begin
+        const char* tilesHome;    // the main window's words at the start
+    } cases[] = {
+        {"de", "Bolzen, Teil 7", "7 liegt nicht neben der Lücke", "Keine Kachel rechts der Lücke",
+         "Lücke in Zeile 4, Spalte 4. Zeile 1: Bolzen, Teil ", "%1 von 15 Kacheln am Platz"},
+        {"ja", "ボルト、ピース7", "7は空きマスの隣にありません", "空きマスの右にタイルはありません",
+         "空きマスは4行4列。 1行目：ボルト、ピース", "15枚中%1枚が正しい位置"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InLanguage language(c.language);
+        announced.clear();
+        platform::listenToAnnouncements(hearAnnouncement);
+        QAccessible::setActive(true);
+        {
+            GameFixture game;
+            game.start(0);
+            game.newBitmap(rules::Face::Bolts, true, 0);
+            const int home = game.form->board().tilesHome();
+            EXPECT_EQ(game.form->readerDescription(), QString(c.tilesHome).arg(home));
+            EXPECT_EQ(readName(&game.form->tile(6)), c.pictureTile);
+            announced.clear();
+            game.form->activateWindow();  // B is the window's shortcut
+            ASSERT_TRUE(QTest::qWaitForWindowActive(game.form.get()));
+            QTest::keyClick(game.form.get(), Qt::Key_Left);  // the blank stands at the right edge
+            QTest::keyClick(game.form.get(), Qt::Key_B);
+            QApplication::processEvents();
+            ASSERT_EQ(announced.size(), 2u);
+            EXPECT_EQ(announced[0], c.noTileRight);
+            EXPECT_TRUE(announced[1].startsWith(c.board)) << announced[1].toStdString();
+        }
+        QAccessible::setActive(false);
+        platform::listenToAnnouncements(nullptr);
+        // The rules' words through the game's wording.
+        EXPECT_EQ(rules::spokenNotBeside("7", platform::gameWording()), c.notBeside);
+    }
+}
+
+// A German player's time is kept under the stored names, and read back by the shown ones.
+TEST(Translations, TheBestTimesFileKeepsItsSectionsAndKeysInEveryLanguage) {
+    InLanguage language("de");
+    const std::string scratch = testing_support::scratchFolder("fit-stored-de");
+    GameFixture game(1024, 15, scratch + "/tilewarp");
+    game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
+        game.form->minutesBox().setText("0");
+        game.form->secondsBox().setText("50");
+        clickWidget(bar.okButton());
+    });
+    game.driver.onShow<dialogs::NameEntry>([&](dialogs::NameEntry& entry) {
+        EXPECT_EQ(entry.bitmapLabel().text(), "Zahlen");
+        entry.nameBox().setText("Jörg");
+        clickWidget(entry.okButton());
+    });
+    QString shownFace;
+    game.driver.onShow<dialogs::TopFiveTable>([&](dialogs::TopFiveTable& table) {
+        shownFace = table.bitmapLabel().text();
+        clickWidget(table.okButton());
+    });
+    game.start(7);
+    game.solve();
+    EXPECT_EQ(shownFace, "Zahlen");
+    EXPECT_EQ(readFile(scratch + "/tilewarp.INI"), "[Numbers]\r\n1=50\r\nName1=Jörg\r\n");
+}
+
+// ---- Every window of the game, in every language ---------------------------------------
 
 // Five times faster than any solve: the table that another copy wrote meanwhile.
 const std::string kFasterTimes =
