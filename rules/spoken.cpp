@@ -133,7 +133,8 @@ std::string spokenBoard(const std::vector<std::string>& cells, int side, const W
             if (name == blankName) blank = spokenCell(column, row, words);
             names += (column ? between : std::string()) + name;
         }
-        rows += " " + filledIn(words.translate("spoken", "Row %1: %2."), {number(row + 1), names});
+        rows += ' ';  // appended: GCC 12 warns falsely of overlaps in a string prepended to
+        rows += filledIn(words.translate("spoken", "Row %1: %2."), {number(row + 1), names});
     }
     return filledIn(words.translate("spoken", "Blank at %1."), {blank}) + rows;
 }
