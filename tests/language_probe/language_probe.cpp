@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
     const QString language = platform::useLanguage();
     std::printf("%s\n%s\n", qPrintable(language),
                 qPrintable(QCoreApplication::translate("QLineEdit", "Select All")));
-    for (const char* seconds : {"1", "23", "25"})
-        std::printf("%s\n", rules::spokenDuration("0", seconds, platform::gameWording()).c_str());
+    for (const int seconds : {1, 23, 25}) {
+        const rules::ClockValue clock{0, static_cast<int16_t>(seconds)};
+        std::printf("%s\n", rules::spokenDuration(clock, platform::gameWording()).c_str());
+    }
     return 0;
 }

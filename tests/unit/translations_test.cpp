@@ -35,6 +35,7 @@
 #include "dialogs/top_five.h"
 #include "platform/look.h"
 #include "platform/translations.h"
+#include "rules/sound.h"
 #include "rules/spoken.h"
 #include "support/game_fixture.h"
 #include "support/screenshots.h"
@@ -281,6 +282,15 @@ void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The clock shows 0:50 as the board is solved: it stops there, before the fanfare plays.
+void solvedIn50Seconds(GameFixture& game) {
+    game.sound.whilePlaying = [&game](const std::string& file) {
+        if (file != rules::soundFileOf(rules::Sound::Fanfare)) return;
+        game.form->minutesBox().setText("0");
+        game.form->secondsBox().setText("50");
+    };
+}
+
 // ---- The language follows the locale, as in any Qt program -------------------------------
 
 // What the game speaks with only these locale variables set: its language, Qt's own "Select
@@ -408,11 +418,9 @@ TEST(Translations, TheBestTimesFileKeepsItsSectionsAndKeysInEveryLanguage) {
     InLanguage language("de");
     const std::string scratch = testing_support::scratchFolder("fit-stored-de");
     GameFixture game(1024, 15, scratch + "/tilewarp");
-    game.driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
-        game.form->minutesBox().setText("0");
-        game.form->secondsBox().setText("50");
-        clickWidget(bar.okButton());
-    });
+    solvedIn50Seconds(game);
+    game.driver.onShow<dialogs::CongratulationsBar>(
+        [&](dialogs::CongratulationsBar& bar) { clickWidget(bar.okButton()); });
     game.driver.onShow<dialogs::NameEntry>([&](dialogs::NameEntry& entry) {
         EXPECT_EQ(entry.bitmapLabel().text(), "Zahlen");
         entry.nameBox().setText("Jörg");
@@ -491,9 +499,8 @@ TEST_P(EveryWindow, ShowsEachTextWholeInItsControl) {
 
     // A solve that enters the top five while another copy records five faster times.
     writeFile(ini, "[Numbers]\r\n1=100\r\nName1=Ann\r\n");
+    solvedIn50Seconds(*game);
     game->driver.onShow<dialogs::CongratulationsBar>([&](dialogs::CongratulationsBar& bar) {
-        game->form->minutesBox().setText("0");
-        game->form->secondsBox().setText("50");
         look(bar, "congratulations");
         clickWidget(bar.okButton());
     });
