@@ -11,12 +11,37 @@ install(TARGETS tilewarp RUNTIME DESTINATION ${TILEWARP_INSTALL_BINDIR})
 install(FILES assets/slide.wav assets/tada.wav DESTINATION ${TILEWARP_INSTALL_DATADIR})
 
 # The desktop entry starts the program by its full path: /usr/games, where the package puts
-# it, is not on every session's PATH.
-configure_file(packaging/tilewarp.desktop.in tilewarp.desktop @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tilewarp.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/tilewarp.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-        RENAME io.github.tilewarp.tilewarp.metainfo.xml)
+# it, is not on every session's PATH. It and the software centre's description take the
+# translations of po/<language>.po (the languages of po/LINGUAS), through gettext's msgfmt.
+configure_file(packaging/tilewarp.desktop.in tilewarp.desktop.untranslated @ONLY)
+set(tilewarp_desktop_entry ${CMAKE_CURRENT_BINARY_DIR}/tilewarp.desktop)
+set(tilewarp_metainfo ${CMAKE_CURRENT_BINARY_DIR}/io.github.tilewarp.tilewarp.metainfo.xml)
+find_program(TILEWARP_MSGFMT msgfmt)
+file(GLOB tilewarp_po_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/po/*.po)
+if(TILEWARP_MSGFMT)
+  set(tilewarp_po_folder ${CMAKE_CURRENT_SOURCE_DIR}/po)
+  add_custom_command(
+    OUTPUT ${tilewarp_desktop_entry}
+    COMMAND ${TILEWARP_MSGFMT} --desktop --template=${CMAKE_CURRENT_BINARY_DIR}/tilewarp.desktop.untranslated
+            -d ${tilewarp_po_folder} -o ${tilewarp_desktop_entry}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/tilewarp.desktop.untranslated ${tilewarp_po_files}
+            ${tilewarp_po_folder}/LINGUAS
+    VERBATIM)
+  add_custom_command(
+    OUTPUT ${tilewarp_metainfo}
+    COMMAND ${TILEWARP_MSGFMT} --xml --template=${CMAKE_CURRENT_SOURCE_DIR}/packaging/tilewarp.metainfo.xml
+            -d ${tilewarp_po_folder} -o ${tilewarp_metainfo}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tilewarp.metainfo.xml ${tilewarp_po_files}
+            ${tilewarp_po_folder}/LINGUAS
+    VERBATIM)
+else()
+  message(WARNING "msgfmt (gettext) not found: the desktop entry and the description stay in English")
+  configure_file(packaging/tilewarp.desktop.in tilewarp.desktop @ONLY)
+  configure_file(packaging/tilewarp.metainfo.xml ${tilewarp_metainfo} COPYONLY)
+endif()
+add_custom_target(tilewarp_desktop_metadata ALL DEPENDS ${tilewarp_desktop_entry} ${tilewarp_metainfo})
+install(FILES ${tilewarp_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${tilewarp_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual page and the changelog are installed compressed, as Debian keeps them (gzip -9n:
 # no name or time stamp in the file, so the same source makes the same package).
@@ -85,6 +110,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # package); Debian 12's fonts-liberation holds Liberation 1.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-2.0-0 (>= 2.0.18), fonts-liberation (>= 1:2) | fonts-liberation2, fonts-dejavu-core")
-# Qt's Wayland platform plugin, with which the game runs natively on a Wayland desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's Wayland platform plugin, with which the game runs natively on a Wayland desktop; Qt's
+# own texts (a text box's menu, a screen reader's actions) in the player's language; and the
+# font that draws the Japanese and Chinese texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk")
 include(CPack)

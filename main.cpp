@@ -8,6 +8,7 @@
 #include "platform/reader.h"
 #include "platform/sdl_sound.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     platform::watchForScreenReader();
     QApplication::setApplicationName("tilewarp");
     QApplication::setDesktopFileName("tilewarp");
+    platform::useLanguage();
     platform::applyClassicLook(app);
 
     platform::QtScreenMetrics screen;

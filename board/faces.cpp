@@ -1,6 +1,9 @@
 // The tiles' faces: a text printed over a blank raised tile, or a square of a picture.
 #include "board/faces.h"
 
+#include <QCoreApplication>
+
+#include "platform/translations.h"
 #include "rules/game_state.h"
 
 namespace board {
@@ -12,7 +15,9 @@ QString letterText(int tile) { return " " + QString(QChar(65 + tile)); }
 QString readerNameOf(rules::Face face, int tile) {
     if (face == rules::Face::Numbers) return numberText(tile).trimmed();
     if (face == rules::Face::Letters) return letterText(tile).trimmed();
-    return QString("%1, piece %2").arg(rules::faceName(face)).arg(tile + 1);
+    return QCoreApplication::translate("board::MainWindow", "%1, piece %2")
+        .arg(QString::fromStdString(rules::shownFaceName(face, platform::gameWording())))
+        .arg(tile + 1);
 }
 
 void printFaceText(platform::PictureBox& tile, const QString& text, double x, double y) {

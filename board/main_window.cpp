@@ -18,8 +18,10 @@
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "platform/twips.h"
 #include "rules/geometry.h"
+#include "rules/spoken.h"
 
 namespace board {
 
@@ -57,7 +59,7 @@ MainWindow::MainWindow(rules::GameState& state, GameServices services)
 }
 
 void MainWindow::createControls() {
-    setWindowTitle("Tilewarp for Windows95");
+    setWindowTitle(tr("Tilewarp for Windows95"));
     setWindowIcon(QIcon(QPixmap::fromImage(platform::programIcon())));
     // The board and every control fit even inside a frame thicker than the classic one.
     setMinimumClient(QSize(layout::kMinimumClientWidthPixels, layout::kMinimumClientHeightPixels));
@@ -75,14 +77,14 @@ void MainWindow::createControls() {
 
     minutesBox_ = makeClockBox(this, layout::kMinutesBoxAsMade, clock_.minutesText());
     secondsBox_ = makeClockBox(this, layout::kSecondsBoxAsMade, clock_.secondsText());
-    platform::nameForReaders(*minutesBox_, "Minutes");
-    platform::nameForReaders(*secondsBox_, "Seconds");
+    platform::nameForReaders(*minutesBox_, tr("Minutes"));
+    platform::nameForReaders(*secondsBox_, tr("Seconds"));
     readClockEdits();
-    minutesLabel_ = platform::makeLabel(this, "Min:", layout::kMinutesLabelAsMade);
-    secondsLabel_ = platform::makeLabel(this, "Sec:", layout::kSecondsLabelAsMade);
-    newBitmapButton_ = platform::makeButton(this, "New Bitmap", layout::kNewBitmapButtonAsMade);
-    resetButton_ = platform::makeButton(this, "Reset Puzzle", layout::kResetButtonAsMade);
-    exitButton_ = platform::makeButton(this, "Exit", layout::kExitButtonAsMade);
+    minutesLabel_ = platform::makeLabel(this, tr("Min:"), layout::kMinutesLabelAsMade);
+    secondsLabel_ = platform::makeLabel(this, tr("Sec:"), layout::kSecondsLabelAsMade);
+    newBitmapButton_ = platform::makeButton(this, tr("New Bitmap"), layout::kNewBitmapButtonAsMade);
+    resetButton_ = platform::makeButton(this, tr("Reset Puzzle"), layout::kResetButtonAsMade);
+    exitButton_ = platform::makeButton(this, tr("Exit"), layout::kExitButtonAsMade);
     // A reader's press reaches a button whatever window is modal; the game holds it back.
     const auto unlessHeld = [this](void (MainWindow::*command)()) {
         return [this, command] {
@@ -108,9 +110,9 @@ void MainWindow::createControls() {
 
 void MainWindow::createAssistantActions() {
     // The menu says what the help costs; the window's own controls stay as they are.
-    hintAction_ = new QAction("Hint \u2013 this game will not enter the top five", this);
+    hintAction_ = new QAction(tr("Hint \u2013 this game will not enter the top five"), this);
     hintAction_->setShortcut(QKeySequence(Qt::Key_H));
-    solveAction_ = new QAction("Solve \u2013 this game will not enter the top five", this);
+    solveAction_ = new QAction(tr("Solve \u2013 this game will not enter the top five"), this);
     solveAction_->setShortcut(QKeySequence(Qt::Key_S));
     connect(hintAction_, &QAction::triggered, this, [this] { assistant_.hint(); });
     connect(solveAction_, &QAction::triggered, this, [this] { assistant_.solve(); });
@@ -252,7 +254,8 @@ void MainWindow::placeTiles() {
 }
 
 QString MainWindow::readerDescription() const {
-    return QString("%1 of %2 tiles home").arg(board_.tilesHome()).arg(board_.tileCount());
+    return QString::fromStdString(
+        rules::spokenTilesHome(board_.tilesHome(), board_.tileCount(), platform::gameWording()));
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #include "dialogs/dialogs.h"
 #include "platform/reader.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "platform/twips.h"
 #include "rules/clock.h"
 #include "rules/geometry.h"
@@ -40,8 +41,8 @@ std::optional<rules::SlideKey> slideKeyOf(int key) {
 void MainWindow::playerClickedTile(int k) {
     assistant_.stop();
     if (!board_.maySlide(k) && k < board_.tileCount() && platform::readersListening())
-        platform::announceToReaders(
-            QString::fromStdString(rules::spokenNotBeside(readerNameOf(face_, k).toStdString())));
+        platform::announceToReaders(QString::fromStdString(
+            rules::spokenNotBeside(readerNameOf(face_, k).toStdString(), platform::gameWording())));
     tileClicked(k);
 }
 
@@ -70,7 +71,8 @@ bool MainWindow::slideByKey(int key) {
     if (const std::optional<int> tile = board_.tileSlidByKey(*slide)) {
         tileClicked(*tile);
     } else if (platform::readersListening()) {
-        platform::announceToReaders(QString::fromStdString(rules::spokenNoTileFor(*slide)));
+        platform::announceToReaders(
+            QString::fromStdString(rules::spokenNoTileFor(*slide, platform::gameWording())));
     }
     return true;
 }
@@ -152,10 +154,10 @@ void MainWindow::placeBlankSpot() {
     const rules::TwipPoint place = rules::twipsPlaceOf(blank, board_.size(), twipsScale());
     const rules::TwipsSize size = rules::tileSizeTwips(board_.size(), twipsScale());
     blankSpot_->setGeometry(platform::pixelRect(place.x, place.y, size.width, size.height));
-    const std::string cell = rules::spokenCell(blank.column, blank.row);
+    const QString cell =
+        QString::fromStdString(rules::spokenCell(blank.column, blank.row, platform::gameWording()));
     // Named with its cell: a reader's review reads names alone.
-    blankSpot_->setReaderText(QString::fromStdString("blank, " + cell),
-                              QString::fromStdString(cell));
+    blankSpot_->setReaderText(tr("blank, %1").arg(cell), cell);
 }
 
 void MainWindow::tellMove(int k, int homeBefore) {
@@ -169,7 +171,7 @@ void MainWindow::tellMove(int k, int homeBefore) {
     const rules::BoardCell cell = board_.cellOf(k);
     const std::string words =
         rules::spokenMove(readerNameOf(face_, k).toStdString(), cell.column, cell.row, homeBefore,
-                          board_.tilesHome(), board_.tileCount());
+                          board_.tilesHome(), board_.tileCount(), platform::gameWording());
     platform::announceToReaders(QString::fromStdString(words));
 }
 
@@ -184,20 +186,22 @@ void MainWindow::tellSolveProgress() {
     const int toGo = assistant_.movesToGo();
     if (solveToldAt_.elapsed() < kSolveProgressGapMs || toGo <= kSolveMovesLeftUntold) return;
     solveToldAt_.start();
-    platform::announceToReaders(QString::fromStdString(
-        rules::spokenSolveProgress(toGo, board_.tilesHome(), board_.tileCount())));
+    platform::announceToReaders(QString::fromStdString(rules::spokenSolveProgress(
+        toGo, board_.tilesHome(), board_.tileCount(), platform::gameWording())));
 }
 
 void MainWindow::tellBoard() {
     if (!platform::readersListening()) return;
-    std::vector<std::string> cells(size_t(board_.tileCount() + 1), "blank");
+    std::vector<std::string> cells(size_t(board_.tileCount() + 1),
+                                   rules::spokenBlank(platform::gameWording()));
     const int side = board_.side();
     for (int k = 0; k < board_.tileCount(); ++k) {
         const rules::BoardCell cell = board_.cellOf(k);
         cells[size_t(cell.row * side + cell.column)] = readerNameOf(face_, k).toStdString();
     }
-    platform::announceToReaders(QString::fromStdString(rules::spokenBoard(cells, side)) + " " +
-                                readerDescription());
+    platform::announceToReaders(
+        QString::fromStdString(rules::spokenBoard(cells, side, platform::gameWording())) + " " +
+        readerDescription());
 }
 
 void MainWindow::tellAssistantNews(AssistantNews news, int index) {
@@ -209,22 +213,23 @@ void MainWindow::tellAssistantNews(AssistantNews news, int index) {
             const rules::BoardCell blank = board_.blankCell();
             words = QString::fromStdString(
                 rules::spokenHint(readerNameOf(face_, index).toStdString(), cell.column, cell.row,
-                                  blank.column, blank.row));
+                                  blank.column, blank.row, platform::gameWording()));
             break;
         }
         case AssistantNews::SolveStarted:
-            words = QString::fromStdString(rules::spokenSolveStart(assistant_.movesToGo()));
+            words = QString::fromStdString(
+                rules::spokenSolveStart(assistant_.movesToGo(), platform::gameWording()));
             solveToldAt_.start();
             platform::holdSpokenChanges(true);
             break;
         case AssistantNews::SolveStopped:
-            words = "Solve stopped";
+            words = tr("Solve stopped");
             platform::holdSpokenChanges(false);
             break;
     }
     // What the menu's captions tell a sighted player, once a game.
     if (news != AssistantNews::SolveStopped && !std::exchange(toldHelpCosts_, true))
-        words += ". This game will not enter the top five";
+        words = tr("%1. This game will not enter the top five").arg(words);
     platform::announceToReaders(words);
 }
 

@@ -21,20 +21,21 @@ namespace {
 // pixels or more.
 constexpr int kMessageWidthPixels = 500;
 
-QString failureText(const char* what, const std::string& file,
+QString failureText(const QString& what, const std::string& file,
                     const platform::WriteResult& result) {
-    return QString("%1: the best-times file could not be written.\n\n%2\n\nReason: %3.")
+    return BestTimesWarning::tr(
+               "%1: the best-times file could not be written.\n\n%2\n\nReason: %3.")
         .arg(what, QString::fromStdString(file), QString::fromStdString(result.reason()));
 }
 
 }  // namespace
 
 BestTimesWarning::BestTimesWarning(QWidget& parent, const QString& text)
-    : QMessageBox(QMessageBox::Warning, "Tilewarp", text, QMessageBox::Ok, &parent) {
+    : QMessageBox(QMessageBox::Warning, tr("Tilewarp"), text, QMessageBox::Ok, &parent) {
     setWindowIcon(QIcon(QPixmap::fromImage(platform::programIcon())));
     setFont(platform::msSansSerif(8.25, false));
     setWindowModality(Qt::ApplicationModal);
-    if (QAbstractButton* ok = button(QMessageBox::Ok)) ok->setText("Ok");
+    if (QAbstractButton* ok = button(QMessageBox::Ok)) ok->setText(tr("Ok"));
 }
 
 bool BestTimesWarning::event(QEvent* event) {
@@ -76,13 +77,15 @@ void showBestTimesWarning(QWidget& parent, const QString& text) {
 }
 
 QString timeNotKeptText(const std::string& file, const platform::WriteResult& result) {
-    return failureText("Your time could not be kept", file, result);
+    return failureText(BestTimesWarning::tr("Your time could not be kept"), file, result);
 }
 
 QString timesNotClearedText(const std::string& file, const platform::WriteResult& result) {
-    return failureText("The best times could not be cleared", file, result);
+    return failureText(BestTimesWarning::tr("The best times could not be cleared"), file, result);
 }
 
-QString noBestTimesFileText() { return "Best times cannot be kept: no home folder."; }
+QString noBestTimesFileText() {
+    return BestTimesWarning::tr("Best times cannot be kept: no home folder.");
+}
 
 }  // namespace dialogs

@@ -17,7 +17,7 @@ KeysWindow::KeysWindow(DialogHost& host)
     : platform::Form(&host.hostWindow(), platform::FormBorder::FixedNoControls,
                      platform::CloseRequest::Unload),
       host_(host) {
-    setWindowTitle("Keys");
+    setWindowTitle(tr("Keys"));
     platform::makeIconImage(this, layout::kIcon);
     const QFont font = platform::msSansSerif(8.25, true);
     const QStringList shown = lines();
@@ -26,18 +26,18 @@ KeysWindow::KeysWindow(DialogHost& host)
         place.top += i * layout::kLinePitch;
         platform::makeLabel(this, shown[i], font, place, {.wordWrap = true});
     }
-    ok_ = platform::makeButton(this, "Ok", layout::kOkButton);
+    ok_ = platform::makeButton(this, tr("Ok"), layout::kOkButton);
     connect(ok_, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 QStringList KeysWindow::lines() {
     return {
-        "Arrow keys: slide a tile into the blank; Left takes the tile right of the blank.",
-        "Space or Enter: slide the tile that has the focus. Tab: the next control.",
-        "H: a hint.  S: Solve; Escape or an arrow key stops it.",
-        "Hint and Solve keep the game out of the top five.",
-        "B: the blank's cell and the board row by row, for a screen reader.",
-        "F1: these keys.",
+        tr("Arrow keys: slide a tile into the blank; Left takes the tile right of the blank."),
+        tr("Space or Enter: slide the tile that has the focus. Tab: the next control."),
+        tr("H: a hint.  S: Solve; Escape or an arrow key stops it."),
+        tr("Hint and Solve keep the game out of the top five."),
+        tr("B: the blank's cell and the board row by row, for a screen reader."),
+        tr("F1: these keys."),
     };
 }
 

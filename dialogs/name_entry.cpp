@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
+#include "platform/translations.h"
 #include "platform/twips.h"
 #include "rules/spoken.h"
 
@@ -29,17 +30,18 @@ NameEntry::NameEntry(DialogHost& host, const SolvedGame& game)
                      platform::CloseRequest::Ignore),
       host_(host),
       game_(game) {
-    setWindowTitle("One of the Best");
+    setWindowTitle(tr("One of the Best"));
 
     platform::makeIconImage(this, layout::kIcon);
-    intro_ = platform::makeLabel(this, "Your solving time is one of the five best for the bitmap:",
-                                 windowFont(), layout::kIntro, {.wordWrap = true});
+    intro_ =
+        platform::makeLabel(this, tr("Your solving time is one of the five best for the bitmap:"),
+                            windowFont(), layout::kIntro, {.wordWrap = true});
     bitmapLabel_ =
         platform::makeLabel(this, "", windowFont(), layout::kBitmapLabel, {.centred = true});
     // A reader hears the face with the line above it, and the prompt as the box's label.
     platform::hideFromReaders(*bitmapLabel_);
-    auto* ask = platform::makeLabel(this, "Please enter your name:", windowFont(), layout::kPrompt,
-                                    {.centred = true});
+    auto* ask = platform::makeLabel(this, tr("Please enter your name:"), windowFont(),
+                                    layout::kPrompt, {.centred = true});
 
     nameBox_ = new QLineEdit(this);
     nameBox_->setFont(windowFont());
@@ -47,7 +49,7 @@ NameEntry::NameEntry(DialogHost& host, const SolvedGame& game)
     placeTwips(*nameBox_, layout::kNameBox);
     ask->setBuddy(nameBox_);
 
-    okButton_ = platform::makeButton(this, "Ok", layout::kOkButton);
+    okButton_ = platform::makeButton(this, tr("Ok"), layout::kOkButton);
     connect(okButton_, &QPushButton::clicked, this, &NameEntry::okClicked);
 
     setTabOrder(nameBox_, okButton_);
@@ -61,14 +63,16 @@ void NameEntry::place() {
 
 void NameEntry::load() {
     place();
-    const QString face = rules::faceName(game_.face);
+    const QString face =
+        QString::fromStdString(rules::shownFaceName(game_.face, platform::gameWording()));
     bitmapLabel_->setText(face);
     // The time the player solved in, which the window does not show.
-    const std::string time = rules::spokenDuration(game_.clock.value());
-    const QString intro = time.empty()
-                              ? QString("Your solving time is")
-                              : QString::fromStdString("Your solving time, " + time + ", is");
-    platform::nameForReaders(*intro_, intro + " one of the five best for the bitmap: " + face);
+    const std::string time = rules::spokenDuration(game_.clock.value(), platform::gameWording());
+    const QString intro =
+        time.empty() ? tr("Your solving time is one of the five best for the bitmap: %1").arg(face)
+                     : tr("Your solving time, %1, is one of the five best for the bitmap: %2")
+                           .arg(QString::fromStdString(time), face);
+    platform::nameForReaders(*intro_, intro);
 }
 
 void NameEntry::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include "dialogs/new_bitmap_layout.h"
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
+#include "platform/translations.h"
 #include "platform/twips.h"
 
 namespace dialogs {
@@ -22,15 +23,20 @@ namespace layout = new_bitmap_layout;
 constexpr double kControlsRight = layout::kOkButton.left + layout::kOkButton.width;
 constexpr double kControlsBottom = layout::kBitmapFrame.top + layout::kBitmapFrame.height;
 
-QGroupBox* makeFrame(QWidget* parent, const char* caption, const platform::TwipsRect& place) {
+QGroupBox* makeFrame(QWidget* parent, const QString& caption, const platform::TwipsRect& place) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setFocusPolicy(Qt::NoFocus);
+    // The title box is as tall as the first family's line: Japanese and Chinese glyphs, taller
+    // than the Latin font's, would lose their feet under it.
+    if (!platform::scriptFamily().isEmpty())
+        frame->setFont(platform::scriptFamilyFirst(parent->font()));
     placeTwips(*frame, place);
     return frame;
 }
 
 // Option buttons of one frame are exclusive: they share the frame as their parent.
-QRadioButton* makeOption(QGroupBox* frame, const char* caption, const platform::TwipsRect& place) {
+QRadioButton* makeOption(QGroupBox* frame, const QString& caption,
+                         const platform::TwipsRect& place) {
     auto* option = new QRadioButton(caption, frame);
     option->setFont(platform::msSansSerif(8.25, true));
     placeTwips(*option, place);
@@ -41,6 +47,10 @@ QRadioButton* makeOption(QGroupBox* frame, const char* caption, const platform::
 void tabToSelectedOption(const QGroupBox& frame) {
     for (QRadioButton* option : frame.findChildren<QRadioButton*>())
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+QString shownName(rules::Face face) {
+    return QString::fromStdString(rules::shownFaceName(face, platform::gameWording()));
 }
 
 }  // namespace
@@ -54,20 +64,22 @@ NewBitmapDialog::NewBitmapDialog(DialogHost& host, rules::BitmapChoice inPlay)
 }
 
 void NewBitmapDialog::createControls() {
-    setWindowTitle("New Bitmap");
+    setWindowTitle(tr("New Bitmap"));
     // A frame thicker than the classic one grows the window rather than cutting controls.
     setMinimumClient(QSize(platform::pixelsX(kControlsRight), platform::pixelsY(kControlsBottom)));
 
-    bitmapFrame_ = makeFrame(this, "Bitmap", layout::kBitmapFrame);
-    numbersOption_ = makeOption(bitmapFrame_, "Numbers", layout::kNumbersOption);
-    lettersOption_ = makeOption(bitmapFrame_, "Letters", layout::kLettersOption);
-    boltsOption_ = makeOption(bitmapFrame_, "Bolts", layout::kBoltsOption);
-    santaOption_ = makeOption(bitmapFrame_, "Santa", layout::kSantaOption);
-    sizeFrame_ = makeFrame(this, "Puzzle Size", layout::kSizeFrame);
-    fourByFourOption_ = makeOption(sizeFrame_, "4 x 4", layout::kFourByFourOption);
-    fiveByFiveOption_ = makeOption(sizeFrame_, "5 x 5", layout::kFiveByFiveOption);
-    okButton_ = platform::makeButton(this, "Ok", layout::kOkButton);
-    cancelButton_ = platform::makeButton(this, "Cancel", layout::kCancelButton);
+    bitmapFrame_ = makeFrame(this, tr("Bitmap"), layout::kBitmapFrame);
+    numbersOption_ =
+        makeOption(bitmapFrame_, shownName(rules::Face::Numbers), layout::kNumbersOption);
+    lettersOption_ =
+        makeOption(bitmapFrame_, shownName(rules::Face::Letters), layout::kLettersOption);
+    boltsOption_ = makeOption(bitmapFrame_, shownName(rules::Face::Bolts), layout::kBoltsOption);
+    santaOption_ = makeOption(bitmapFrame_, shownName(rules::Face::Santa), layout::kSantaOption);
+    sizeFrame_ = makeFrame(this, tr("Puzzle Size"), layout::kSizeFrame);
+    fourByFourOption_ = makeOption(sizeFrame_, tr("4 x 4"), layout::kFourByFourOption);
+    fiveByFiveOption_ = makeOption(sizeFrame_, tr("5 x 5"), layout::kFiveByFiveOption);
+    okButton_ = platform::makeButton(this, tr("Ok"), layout::kOkButton);
+    cancelButton_ = platform::makeButton(this, tr("Cancel"), layout::kCancelButton);
     connect(okButton_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
 

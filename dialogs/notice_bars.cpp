@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
+#include "platform/translations.h"
 #include "platform/twips.h"
 #include "rules/spoken.h"
 
@@ -58,31 +59,31 @@ void NoticeBar::showEvent(QShowEvent* event) {
 }
 
 SolutionNotice::SolutionNotice(DialogHost& host) : NoticeBar(host) {
-    auto* ok = platform::makeButton(this, "Ok", layout::kSolutionOkButton);
+    auto* ok = platform::makeButton(this, tr("Ok"), layout::kSolutionOkButton);
     auto* label = platform::makeLabel(
         this,
-        "This is what the puzzle solution looks like.  To scramble the blocks and start the "
-        "puzzle, click \"Ok\"",
+        tr("This is what the puzzle solution looks like.  To scramble the blocks and start the "
+           "puzzle, click \"Ok\""),
         platform::msSansSerif(8.25, true), layout::kSolutionMessage, {.wordWrap = true});
     platform::makeIconImage(this, layout::kSolutionIcon);
     // Heard with the message, as the bar opens: the key that starts the game.
-    addControls(ok, label, {"Press Space to start. F1 tells the keys."});
+    addControls(ok, label, {tr("Press Space to start. F1 tells the keys.")});
     connect(ok, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 CongratulationsBar::CongratulationsBar(DialogHost& host, const SolvedGame& game)
     : NoticeBar(host), game_(game) {
-    auto* ok = platform::makeButton(this, "Ok", layout::kCongratulationsOkButton);
+    auto* ok = platform::makeButton(this, tr("Ok"), layout::kCongratulationsOkButton);
     auto* label =
-        platform::makeLabel(this, "Congratulations!!  You solved it!!",
+        platform::makeLabel(this, tr("Congratulations!!  You solved it!!"),
                             platform::msSansSerif(9.75, true), layout::kCongratulationsMessage);
     platform::makeIconImage(this, layout::kCongratulationsIcon);
     // Heard with the message, as the bar opens; nothing of it is drawn.
     QStringList notes;
-    const std::string time = rules::spokenDuration(game.clock.value());
-    if (!time.empty()) notes << QString::fromStdString("In " + time + ".");
+    const std::string time = rules::spokenDuration(game.clock.value(), platform::gameWording());
+    if (!time.empty()) notes << tr("In %1.").arg(QString::fromStdString(time));
     if (!host.mayEnterTopFive())
-        notes << "With Hint or Solve, this game does not enter the top five.";
+        notes << tr("With Hint or Solve, this game does not enter the top five.");
     addControls(ok, label, notes);
     connect(ok, &QPushButton::clicked, this, [this] {
         unload();

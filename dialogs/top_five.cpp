@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/fonts_and_colours.h"
 #include "platform/reader.h"
+#include "platform/translations.h"
 #include "platform/twips.h"
 #include "rules/spoken.h"
 
@@ -54,12 +55,14 @@ protected:
         setToolTip(shown == name ? QString() : name);
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(rect(), static_cast<int>(alignment()), shown);
+        // On the row's baseline, whatever script the name is in.
+        painter.drawText(rect().translated(0, -qRound(platform::baselineLift(shown, font()))),
+                         static_cast<int>(alignment()), shown);
     }
 };
 
-// The ordinals beside the rows: the caption wraps one word per line, and each line stands
-// at the top of its row, which the font's own line height would miss by a pixel a row.
+// The ordinals beside the rows: one word of the caption a line, each line at the top of its
+// row (which the font's own line height would miss by a pixel a row) and on the row's baseline.
 class RowOrdinals : public platform::Label {
 public:
     RowOrdinals(const QString& caption, QWidget* parent) : platform::Label(caption, parent, true) {
@@ -70,23 +73,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QTextLayout layout(text(), font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (size_t i = 0;; ++i) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid()) break;
-            line.setLineWidth(width());
-            const int top =
-                i < lineTops_.size() ? lineTops_[i] : static_cast<int>(i) * fontMetrics().height();
-            line.setPosition(QPointF(0, top));
-        }
-        layout.endLayout();
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        layout.draw(&painter, QPointF(0, 0));
+        const QStringList words = text().split(' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const size_t row = size_t(i);
+            const int top = row < lineTops_.size() ? lineTops_[row]
+                                                   : static_cast<int>(i) * fontMetrics().height();
+            QTextLayout layout(words[i], font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(width());
+            layout.endLayout();
+            line.setPosition(QPointF(0, top - qRound(platform::baselineLift(words[i], font()))));
+            layout.draw(&painter, QPointF(0, 0));
+        }
     }
 
 private:
@@ -101,16 +105,16 @@ TopFiveTable::TopFiveTable(DialogHost& host, const SolvedGame& game, std::string
       host_(host),
       game_(game),
       playerName_(std::move(playerName)) {
-    setWindowTitle("Top Five Puzzlemasters");
+    setWindowTitle(tr("Top Five Puzzlemasters"));
 
-    intro_ = makeBoldLabel(this, "Top Five solving times for the bitmap:", layout::kIntro,
+    intro_ = makeBoldLabel(this, tr("Top Five solving times for the bitmap:"), layout::kIntro,
                            {.wordWrap = true});
     platform::makeIconImage(this, layout::kIcon);
     bitmapLabel_ = makeBoldLabel(this, "", layout::kBitmapLabel, {.centred = true});
     auto* heading =
-        makeBoldLabel(this, "Place         Puzzlemaster         Time", layout::kHeading);
-    auto* units =
-        platform::makeLabel(this, "Min:  Sec:", platform::msSansSerif(8.25, false), layout::kUnits);
+        makeBoldLabel(this, tr("Place         Puzzlemaster         Time"), layout::kHeading);
+    auto* units = platform::makeLabel(this, tr("Min:  Sec:"), platform::msSansSerif(8.25, false),
+                                      layout::kUnits);
     // A reader hears the face with the line above it, and each place as one line (see
     // showRows) in place of the columns.
     for (QWidget* column : {static_cast<QWidget*>(bitmapLabel_), static_cast<QWidget*>(heading),
@@ -121,8 +125,8 @@ TopFiveTable::TopFiveTable(DialogHost& host, const SolvedGame& game, std::string
     beatenLine_ = makeBoldLabel(this, "", layout::kBeatenLine, {.centred = true});
     beatenLine_->hide();
 
-    okButton_ = platform::makeButton(this, "Ok", layout::kOkButton);
-    clearButton_ = platform::makeButton(this, "Clear Times", layout::kClearButton);
+    okButton_ = platform::makeButton(this, tr("Ok"), layout::kOkButton);
+    clearButton_ = platform::makeButton(this, tr("Clear Times"), layout::kClearButton);
     setTabOrder(okButton_, clearButton_);
     connect(okButton_, &QPushButton::clicked, this, [this] {
         // Closed before its warning came (a key pressed while the file was being written):
@@ -134,7 +138,7 @@ TopFiveTable::TopFiveTable(DialogHost& host, const SolvedGame& game, std::string
 }
 
 void TopFiveTable::createRows() {
-    auto* ordinals = new RowOrdinals("1st 2nd 3rd 4th 5th", this);
+    auto* ordinals = new RowOrdinals(tr("1st 2nd 3rd 4th 5th"), this);
     placeTwips(*ordinals, layout::kOrdinalsLeft, layout::kFirstRowTop, layout::kOrdinalsWidth,
                layout::kOrdinalsHeight);
     ordinals_ = ordinals;
@@ -163,9 +167,12 @@ void TopFiveTable::load() {
     // The check that opened the chain has vetted the time; a time that is no time is not
     // recorded.
     const std::optional<int> newTime = rules::solvingSeconds(game_.clock.value());
+    // The face's table is kept under its stored name; the player reads its shown one.
     const std::string face = rules::faceName(game_.face);
-    bitmapLabel_->setText(QString::fromStdString(face));
-    platform::nameForReaders(*intro_, intro_->text() + " " + QString::fromStdString(face));
+    bitmapLabel_->setText(
+        QString::fromStdString(rules::shownFaceName(game_.face, platform::gameWording())));
+    platform::nameForReaders(
+        *intro_, tr("%1 %2", "the intro and the face").arg(intro_->text(), bitmapLabel_->text()));
     if (!newTime) return;
     const std::optional<TableChange> change =
         changeOfTheFile([file = state.IniFile, face, time = *newTime, name = playerName_] {
@@ -176,7 +183,7 @@ void TopFiveTable::load() {
     // did not take it.
     showRows(change->rows);
     if (change->beatenMeanwhile) {
-        beatenLine_->setText("Meanwhile five faster times were recorded: yours was not kept.");
+        beatenLine_->setText(tr("Meanwhile five faster times were recorded: yours was not kept."));
         beatenLine_->show();
     }
     if (change->saved.refused()) pendingWarning_ = timeNotKeptText(state.IniFile, change->saved);
@@ -204,7 +211,7 @@ void TopFiveTable::clearTimes() {
     if (!change) return;
     showRows(change->rows);
     if (change->saved.ok()) {
-        platform::announceToReaders("The table is empty: every place is free");
+        platform::announceToReaders(tr("The table is empty: every place is free"));
         return;
     }
     // Beneath the warning, the rows show the table as the file still holds it.
@@ -220,7 +227,8 @@ void TopFiveTable::showRows(const rules::Table& rows) {
 }
 
 void TopFiveTable::nameRowForReaders(size_t row, const rules::TableRow& place) {
-    const std::string line = rules::spokenPlace(static_cast<int>(row) + 1, place);
+    const std::string line =
+        rules::spokenPlace(static_cast<int>(row) + 1, place, platform::gameWording());
     platform::nameForReaders(*placeNames_[row], QString::fromStdString(line));
 }
 

@@ -1,9 +1,13 @@
 // The small controls of the game's windows, on top of Qt's own.
 #include "platform/controls.h"
 
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QTextLayout>
 
 #include "platform/fonts_and_colours.h"
 #include "platform/twips.h"
@@ -30,6 +34,27 @@ Label::Label(const QString& caption, QWidget* parent, bool wordWrap) : QLabel(ca
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    const qreal lift = wordWrap() ? 0 : baselineLift(text(), font());
+    if (lift <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect().translated(0, -qRound(lift)), int(alignment()),
+                          palette(), isEnabled(), text(), foregroundRole());
+}
+
+qreal baselineLift(const QString& text, const QFont& font) {
+    if (text.isEmpty()) return 0;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(1e6);  // one line, however long
+    layout.endLayout();
+    return line.isValid() ? line.ascent() - QFontMetricsF(font).ascent() : 0;
 }
 
 CommandButton* makeButton(QWidget* parent, const QString& caption, const TwipsRect& place) {

@@ -26,7 +26,15 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     Label(const QString& caption, QWidget* parent, bool wordWrap = false);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// How far a line of `text` in `font` would stand lower than a line of the font's own: a
+// glyph from a taller fallback font (Japanese, Chinese) lowers the whole line. Drawn that much
+// higher, the line keeps the font's own baseline.
+qreal baselineLift(const QString& text, const QFont& font);
 
 // A command button at `place` in its window, its caption in the bold MS Sans Serif 8.25 of
 // every button of the game.

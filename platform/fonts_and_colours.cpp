@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "platform/translations.h"
+
 namespace platform {
 
 QColor toQColor(Colour colour) {
@@ -25,7 +27,7 @@ QFont namedFont(const char* family, double points, bool bold) {
     QFont font(installedFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
-    return font;
+    return withScriptFamily(font);
 }
 
 }  // namespace

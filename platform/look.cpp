@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 
 #include "platform/fonts_and_colours.h"
+#include "platform/translations.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -38,7 +39,7 @@ void applyClassicLook(QApplication& app) {
     app.setPalette(classicPalette());
     QFont base(installedFamily("MS Sans Serif"));
     base.setPointSizeF(8.25);
-    app.setFont(base);
+    app.setFont(withScriptFamily(base));
 }
 
 }  // namespace platform

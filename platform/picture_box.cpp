@@ -13,7 +13,9 @@
 
 #include "platform/form.h"
 #include "platform/reader.h"
+#include "platform/translations.h"
 #include "rules/check.h"
+#include "rules/spoken.h"
 
 namespace platform {
 
@@ -202,7 +204,7 @@ void PictureBox::setReaderCell(int row, int column) {
 
 QString PictureBox::readerDescription() const {
     if (readerRow_ < 0 || readerColumn_ < 0 || isHidden()) return {};
-    return QString("row %1, column %2").arg(readerRow_ + 1).arg(readerColumn_ + 1);
+    return QString::fromStdString(rules::spokenCell(readerColumn_, readerRow_, gameWording()));
 }
 
 void PictureBox::pressForReader() {

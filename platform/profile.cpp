@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/translations.h"
 #include "rules/profile_format.h"
 
 namespace platform {
@@ -322,31 +324,40 @@ std::string readProfileString(const std::string& section, const std::string& key
     return format::cutUtf8(text, static_cast<size_t>(size - 1));
 }
 
+namespace {
+
+std::string reasonText(const char* english) {
+    return QCoreApplication::translate("WriteResult", english).toStdString();
+}
+
+}  // namespace
+
 std::string WriteResult::reason() const {
     switch (error) {
         case WriteError::None:
             return {};
         case WriteError::NoFile:
-            return "no file named";
+            return reasonText(QT_TRANSLATE_NOOP("WriteResult", "no file named"));
         case WriteError::PermissionDenied:
-            return "permission denied";
+            return reasonText(QT_TRANSLATE_NOOP("WriteResult", "permission denied"));
         case WriteError::ReadOnly:
-            return "the file is read-only";
+            return reasonText(QT_TRANSLATE_NOOP("WriteResult", "the file is read-only"));
         case WriteError::MissingFolder:
-            return "its folder does not exist";
+            return reasonText(QT_TRANSLATE_NOOP("WriteResult", "its folder does not exist"));
         case WriteError::NotAFile:
-            return "not a plain file";
+            return reasonText(QT_TRANSLATE_NOOP("WriteResult", "not a plain file"));
         case WriteError::NotText:
-            return "not a text file";
+            return reasonText(QT_TRANSLATE_NOOP("WriteResult", "not a text file"));
         case WriteError::TooLarge:
-            return "over 1 MiB";
+            return reasonText(QT_TRANSLATE_NOOP("WriteResult", "over 1 MiB"));
         case WriteError::InvalidName:
-            return "a name that cannot be stored";
+            return reasonText(QT_TRANSLATE_NOOP("WriteResult", "a name that cannot be stored"));
         case WriteError::System:
             break;
     }
     std::string text = std::generic_category().message(systemError);
-    if (!text.empty())
+    // glibc's own words, in the locale's language: a capital there may belong to a noun.
+    if (!text.empty() && gameLanguage() == "en")
         text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -290,7 +291,9 @@ void announceToReaders(const QString& words) {
     }
     if (words.isEmpty() || !QAccessible::isActive()) return;
     if (pendingWords.isEmpty()) QTimer::singleShot(0, qApp, [] { sendPendingAnnouncement(); });
-    pendingWords += (pendingWords.isEmpty() ? "" : ". ") + words;
+    pendingWords = pendingWords.isEmpty()
+                       ? words
+                       : QCoreApplication::translate("platform", "%1. %2").arg(pendingWords, words);
 }
 
 namespace {

@@ -17,6 +17,20 @@ const char* faceName(Face face) {
     return "Numbers";
 }
 
+std::string shownFaceName(Face face, const Wording& words) {
+    switch (face) {
+        case Face::Letters:
+            return words.translate("Face", "Letters");
+        case Face::Bolts:
+            return words.translate("Face", "Bolts");
+        case Face::Santa:
+            return words.translate("Face", "Santa");
+        case Face::Numbers:
+            break;
+    }
+    return words.translate("Face", "Numbers");
+}
+
 bool isPictureFace(Face face) { return face == Face::Bolts || face == Face::Santa; }
 
 }  // namespace rules

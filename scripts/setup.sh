@@ -4,17 +4,20 @@
 # need) and by test.sh with "all" (that and what the tests need); run alone, it installs all.
 set -euo pipefail
 
-# The compiler and build tools, Qt and SDL to build against, the fonts the windows are drawn
-# in, and Qt's Wayland platform for a Wayland desktop.
+# The compiler and build tools, Qt and SDL to build against, Qt's translation tools and its
+# own texts' translations, the fonts the windows are drawn in (with CJK), and Qt's Wayland
+# platform for a Wayland desktop.
 tilewarp_play_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-dev libxcb1-dev
-    fonts-dejavu-core fonts-liberation2
+    qt6-l10n-tools qt6-tools-dev gettext
+    fonts-dejavu-core fonts-liberation2 fonts-noto-cjk qt6-translations-l10n
     qt6-wayland
 )
 
 # The tests, and the displays, desktops, sound servers and screen reader they play the game on.
 tilewarp_test_packages=(
+    locales
     libgtest-dev clang libclang-rt-dev clang-format
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick
     desktop-file-utils appstream time file dpkg-dev python3 git

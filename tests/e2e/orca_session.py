@@ -42,6 +42,15 @@ GenericExecuteSynth "printf '%s' \\'$DATA\\' | {python} {speaker} {transcript} {
 AddVoice "en" "MALE1" "transcript"
 GenericLanguage "en" "english" "utf-8"
 """
+# Each line says the language speech-dispatcher was asked to speak in, then the words:
+# "de|Lücke in Zeile 4, Spalte 4.".
+LANGUAGE_MODULE_CONF = """\
+GenericExecuteSynth "printf '%s|%s\\\\n' '$LANGUAGE' \\'$DATA\\' >> {transcript}"
+AddVoice "en" "MALE1" "transcript"
+AddVoice "{language}" "MALE1" "transcript"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "{language}" "{language}" "utf-8"
+"""
 TIMED_SPEAKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "timed_speech.py")
 
 ORCA_TOOLS = ("orca", "speech-dispatcher")
@@ -123,9 +132,12 @@ class Transcript:
 class OrcaSession:
     """Orca with speech-dispatcher, on the given session bus and X display."""
 
-    def __init__(self, work, env, timed=False):
+    def __init__(self, work, env, timed=False, language=None, first_words=FIRST_WORDS):
+        """`language` (a code such as "de") has the transcript tell the language of each
+        line; `first_words` are what Orca says as it starts."""
         self.work = work
         self.timed = timed
+        self.language, self.first_words = language, first_words
         self.timing_log = os.path.join(work, "speech-timing.txt")
         self.home = os.path.join(work, "orca-home")
         # Sockets live here, and a socket's path has at most 107 bytes: a short folder of
@@ -142,7 +154,10 @@ class OrcaSession:
         with open(os.path.join(config, "speechd.conf"), "w") as conf:
             conf.write(SPEECHD_CONF)
         with open(os.path.join(config, "modules", "transcript.conf"), "w") as conf:
-            if self.timed:
+            if self.language:
+                conf.write(LANGUAGE_MODULE_CONF.format(transcript=self.transcript.path,
+                                                       language=self.language))
+            elif self.timed:
                 conf.write(TIMED_MODULE_CONF.format(
                     python=sys.executable, speaker=TIMED_SPEAKER,
                     transcript=self.transcript.path, timing=self.timing_log))
@@ -170,7 +185,7 @@ class OrcaSession:
         if self.orca.poll() is not None:
             raise Failure(f"Orca ended at its start with status {self.orca.returncode}; "
                           "see orca.log")
-        return any(FIRST_WORDS in line for line in self.transcript.lines())
+        return any(self.first_words in line for line in self.transcript.lines())
 
     def stop(self):
         # unshare hands the signal to Orca; the namespace, speech-dispatcher with it, ends

@@ -766,15 +766,21 @@ def check_installed_layout(stage, args):
     missing = [path for path in wanted if not os.path.exists(path)]
     if missing:
         raise Failure(f"the installation lacks {missing}")
-    with open(desktop_entry) as entry:
-        if f"Exec={os.path.join(args.bin_dir, 'tilewarp')}\n" not in entry.read():
-            raise Failure(f"{desktop_entry} does not start {args.bin_dir}/tilewarp")
+    with open(desktop_entry, encoding="utf-8") as entry:
+        entry_text = entry.read()
+    if f"Exec={os.path.join(args.bin_dir, 'tilewarp')}\n" not in entry_text:
+        raise Failure(f"{desktop_entry} does not start {args.bin_dir}/tilewarp")
+    if "Comment[de]=" not in entry_text or "GenericName[ja]=" not in entry_text:
+        raise Failure(f"{desktop_entry} is not translated:\n{entry_text}")
     for size, icon in icons.items():
         if png_size(icon) != (size, size):
             raise Failure(f"{icon} is {png_size(icon)}, not {size} x {size}")
     metainfo = os.listdir(os.path.join(share, "metainfo"))
     if len(metainfo) != 1 or not metainfo[0].endswith(".metainfo.xml"):
         raise Failure(f"share/metainfo holds {metainfo}")
+    with open(os.path.join(share, "metainfo", metainfo[0]), encoding="utf-8") as description:
+        if '<summary xml:lang="fr">' not in description.read():
+            raise Failure(f"share/metainfo/{metainfo[0]} is not translated")
     checks = [["desktop-file-validate", os.path.join(share, "applications", "tilewarp.desktop")],
               ["appstreamcli", "validate-tree", "--no-net", root]]
     for check in checks:

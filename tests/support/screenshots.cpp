@@ -2,6 +2,7 @@
 #include "support/screenshots.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
 
@@ -21,8 +22,8 @@ QImage grabWindows(std::initializer_list<QWidget*> windows) {
 }
 
 QString saveScreenshot(const QImage& picture, const QString& name) {
-    QDir().mkpath(TILEWARP_TEST_OUTPUT_DIR);
     const QString path = QString(TILEWARP_TEST_OUTPUT_DIR) + "/" + name + ".png";
+    QDir().mkpath(QFileInfo(path).absolutePath());  // a name may hold folders
     picture.save(path);
     return path;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/look.h"
+#include "platform/translations.h"
 #include "support/scratch.h"
 
 namespace {
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
     int qtArgc = static_cast<int>(args.size());
     args.push_back(nullptr);
     QApplication app(qtArgc, args.data());
+    // The game in English whatever the developer's desktop speaks; the tests of the other
+    // languages choose theirs.
+    platform::useLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
     platform::applyClassicLook(app);
     return RUN_ALL_TESTS();
 }
