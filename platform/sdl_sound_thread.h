@@ -12,6 +12,10 @@
 
 namespace platform {
 
+// A function that tells the time a wait may last until, read again each time it is reached.
+template <typename Function>
+concept ReadsADeadline = std::is_invocable_r_v<std::chrono::steady_clock::time_point, Function>;
+
 // Runs jobs one at a time on a long-lived thread while the caller waits for each only until a
 // deadline. A sound driver can block for good (a dropped headset, a hung sound server), and
 // the game must not block with it: a job still running at its deadline is abandoned together
@@ -41,9 +45,8 @@ public:
 
     // As above, with a deadline read again each time it is reached: a job that is seen to make
     // progress (a device that keeps taking samples) may move it on while it runs.
-    template <typename Job, typename Deadline>
-    requires std::is_invocable_r_v<Clock::time_point, Deadline>
-        std::optional<std::invoke_result_t<Job>> run(Job job, Deadline deadline) {
+    template <typename Job, ReadsADeadline Deadline>
+    std::optional<std::invoke_result_t<Job>> run(Job job, Deadline deadline) {
         using Result = std::invoke_result_t<Job>;
         if (abandoned_) {
             return std::nullopt;
