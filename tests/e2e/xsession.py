@@ -13,7 +13,7 @@ import zlib
 
 SCREEN_WIDTH = 1024
 SCREEN_HEIGHT = 768
-TOOLS = ("Xvfb", "xdotool", "xwininfo", "xprop", "import")
+TOOLS = ("Xvfb", "xdotool", "xset", "xwininfo", "xprop", "import")
 
 
 class Failure(Exception):
@@ -224,6 +224,10 @@ class XSession:
                                                  "see xvfb.log")
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
+        # The tests press keys through xdotool, which holds each down between two requests:
+        # on a busy machine that may outlast the server's repeat delay, and the repeated key
+        # (a second Return) lands in the window that the first one opened.
+        subprocess.run(["xset", "r", "off"], env=self.env, check=True)
         if self.window_manager:
             self.start_openbox()
 
