@@ -89,10 +89,13 @@ const SdlLibrary& sdl() { return *loadedSdl(); }
 // the sound has ended.
 constexpr Uint16 kBufferSamples = 512;
 
-// A sound server's stream, kept open, has a larger one: the server asks for samples ahead by
-// about the buffer's length, and a stream that does not get its turn on a busy machine within
-// that loses samples. A sound starts within about one buffer of being queued.
-constexpr Uint16 kServerBufferSamples = 1024;
+// A sound server's stream, kept open, has a larger one. The server runs its graph in cycles of
+// about a quarter of the stream's buffer (PipeWire's PulseAudio server: 256 samples, 5.8 ms,
+// for 1024), and on a busy machine a cycle that starts late is followed at once by the next,
+// before the streams have had their turn in the first: that cycle's samples are dropped or come
+// a cycle late, a click in the sound. With 2048 (cycles of 512 samples) the server may run
+// 11 ms late before that happens, and a sound starts within about 80 ms of being queued.
+constexpr Uint16 kServerBufferSamples = 2048;
 
 using Clock = SoundDeviceThread::Clock;
 using Milliseconds = std::chrono::milliseconds;
