@@ -146,6 +146,9 @@ def png_size(path):
 class Play:
     """One run of the program: its process, its windows and what the screen has shown."""
 
+    # What a kind of play adds to the program's environment.
+    program_env = {}
+
     def __init__(self, args, session, work, layout):
         self.args, self.session, self.work, self.layout = args, session, work, layout
         self.shots_dir = os.path.join(work, "screenshots")
@@ -171,6 +174,7 @@ class Play:
                    SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio_file or self.audio_file)
         if not sound_in_real_time:
             env["SDL_DISKAUDIODELAY"] = "0"
+        env.update(self.program_env)
         self.launched = time.monotonic()
         self.process = self.session.launch(self.layout.argv, env,
                                            os.path.join(self.work, log_name),

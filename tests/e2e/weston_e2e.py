@@ -182,6 +182,10 @@ class XWaylandPlay(run_e2e.Play):
     """The game on XWayland. weston's window manager frames the titled windows in its own
     way (a title bar and a wide shadow), so only the bars' places are checked exactly."""
 
+    # Every pointer event the game gets, in its output: a failure tells whether a move the
+    # test made reached the game.
+    program_env = {"QT_LOGGING_RULES": "qt.qpa.input.events=true"}
+
     def wait_window(self, what, outer, title=None):
         if title is None:
             return self.wait_bar(what, outer)
@@ -311,6 +315,7 @@ class XWaylandPlay(run_e2e.Play):
         before = self.settled(self.board_region())
         board_before = before.region(*self.board_region())
         ok_raised = before.region(*self.ok_area(notice))
+        ok_raised_on_x = self.ok_on_x(notice)
         ok_x, ok_y = self.on_notice(notice, run_e2e.NOTICE_OK)
         off_x, off_y = self.on_notice(notice, (20, 20))
         x, y, w, h = self.cell_region(14)
@@ -323,10 +328,39 @@ class XWaylandPlay(run_e2e.Play):
             if shot.region(*self.board_region()) != board_before:
                 raise Failure(f"click {click} on the main window under the notice moved a tile")
             self.session.run(["xdotool", "mousemove", "--sync", str(off_x), str(off_y)])
-            wait_until("the notice's Ok drawn raised with the pointer off it",
-                       lambda: self.ok_drawn(notice, ok_raised, raised=True))
+            try:
+                wait_until("the notice's Ok drawn raised with the pointer off it",
+                           lambda: self.ok_drawn(notice, ok_raised, raised=True))
+            except Failure as failure:
+                raise Failure(f"{failure}; {self.where_ok_stands(notice, ok_raised_on_x)}") \
+                    from None
             self.session.run(["xdotool", "mouseup", "1"])
         print("  two clicks on tile 15 under the notice changed nothing")
+
+    def ok_on_x(self, notice):
+        """The notice's Ok as the game last drew it, read from XWayland, not from weston's
+        screen: the picture of the notice's own window there."""
+        data = subprocess.run(["import", "-window", str(notice.wid), "-depth", "8", "ppm:-"],
+                              env=self.session.env, capture_output=True).stdout
+        if not data:
+            return None
+        x, y, w, h = NOTICE_BARS.kSolutionOkButton
+        shot = run_e2e.Shot.from_ppm(data)
+        return shot, shot.region(pixels(x), pixels(y), pixels(w), pixels(h))
+
+    def where_ok_stands(self, notice, raised_on_x):
+        """Whether the game drew its Ok raised and weston shows a stale picture, or the game
+        drew it pressed still; and where XWayland has the pointer and the keyboard."""
+        now = self.ok_on_x(notice)
+        if now and raised_on_x:
+            now[0].save_png(os.path.join(self.work, "notice-on-xwayland.png"))
+            drawn = "raised" if now[1] == raised_on_x[1] else "not raised"
+        else:
+            drawn = "unknown"
+        pointer = self.session.run(["xdotool", "getmouselocation"], check=False).strip()
+        focus = self.session.run(["xdotool", "getwindowfocus"], check=False).strip()
+        return (f"on XWayland the game has drawn it {drawn}; the pointer {pointer}, the "
+                f"keyboard on window {focus}")
 
     def on_notice(self, notice, point):
         left, top, _, _ = notice.client()
