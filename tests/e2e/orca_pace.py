@@ -104,8 +104,10 @@ class PacedGame(KeyboardGame):
                   until=lambda t: f"{far} is not beside the blank" in t)
         self.step("B", lambda: self.key("b"), until=lambda t: re.search(r"Row 4:.*tiles home", t),
                   timeout=40)
-        self.step("F1", lambda: self.key("F1"), until=lambda t: "F1: these keys" in t,
-                  timeout=60)
+        said = self.step("F1", lambda: self.key("F1"), until=lambda t: "F1: these keys" in t,
+                         timeout=60)
+        if "F1: these keys" not in said:
+            self.explain_late_key("Keys")
         self.step("Space on the keys' Ok", lambda: self.key("space"), timeout=30)
         # The clock runs since the press: a focused clock box is read once, not at each tick.
         # Back from the keys' window the focus is on tile 1, the last tile of the tab order.
@@ -124,6 +126,18 @@ class PacedGame(KeyboardGame):
         # Exit pressed as a reader presses a button, rather than tabbing round the board.
         self.step("Exit pressed", lambda: reader.press(self.button("Exit")))
         wait_until("the program to end", lambda: self.process.poll() is not None)
+
+    def explain_late_key(self, window):
+        """Says so when Orca took the key only once the window it opened was active: Orca 48
+        then reads the window as it handles the key, and its own interruption for the key cuts
+        that reading short, so the window is never heard (a busy machine makes Orca late)."""
+        if not os.path.exists(self.orca.debug_log):
+            return
+        with open(self.orca.debug_log, errors="replace") as log:
+            late = f"Updating window and active window to [dialog: '{window}']" in log.read()
+        if late:
+            self.failures.append(f"Orca handled the key after the {window} window was active, and "
+                                 "cut its own reading of the window short for the key")
 
     def button(self, name):
         return next(node for _, node in reader.walk(self.main)

@@ -40,8 +40,10 @@ def main():
     if not text:
         return 0
     flat = " ".join(text.split())
-    append(transcript, text)
+    # The timing log first: a line read in the transcript has begun there too, so that a
+    # wait for the speech to end never takes the end of the line before it for the last one.
     append(timing, f"start\t{time.time():.3f}\t{flat}")
+    append(transcript, text)
     time.sleep(speaking_seconds(flat))
     append(timing, f"end\t{time.time():.3f}")
     return 0
