@@ -39,11 +39,25 @@ BestTimesWarning::BestTimesWarning(QWidget& parent, const QString& text)
 }
 
 bool BestTimesWarning::event(QEvent* event) {
+    // Qt sizes a message box to its screen as the box shows and whenever its layout changes. On
+    // a screen without a mode that size has no width, and Qt takes a window of no size off the
+    // screen until it has a size again: after a layout change the box, already on the screen,
+    // was unmapped, and the window manager could be left without it. There the box's layout
+    // changes are taken without Qt's sizing, and the box keeps the size given it here.
+    if (event->type() == QEvent::LayoutRequest && onScreenWithoutMode()) {
+        const bool handled = QDialog::event(event);
+        sizeAsOnAnOrdinaryScreen(false);
+        return handled;
+    }
     const bool handled = QMessageBox::event(event);
-    // Qt sizes the box as it shows and whenever its layout changes.
-    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
-        sizeAsOnAnOrdinaryScreen(event->type() == QEvent::Show);
+    // Before the box is mapped: the size of no width that Qt gives it as it shows does not
+    // reach the screen.
+    if (event->type() == QEvent::Show && onScreenWithoutMode()) sizeAsOnAnOrdinaryScreen(true);
     return handled;
+}
+
+bool BestTimesWarning::onScreenWithoutMode() const {
+    return screen() && screen()->availableGeometry().isEmpty();
 }
 
 void BestTimesWarning::sizeAsOnAnOrdinaryScreen(bool showing) {
@@ -51,17 +65,22 @@ void BestTimesWarning::sizeAsOnAnOrdinaryScreen(bool showing) {
     // headless or VNC server, the only monitor off) has none, and the box came out 0 pixels
     // wide: a window the system never maps. It then takes the size an ordinary screen gives
     // it, centred over the window it warns about.
-    if (!screen() || !screen()->availableGeometry().isEmpty() || !layout()) return;
+    if (!layout()) return;
     auto* message = findChild<QLabel*>("qt_msgbox_label");
     if (!message) return;
-    message->setWordWrap(false);
-    layout()->activate();
-    int width = layout()->totalMinimumSize().width();
-    if (width > kMessageWidthPixels) {
-        message->setWordWrap(true);
+    // Whether the message wraps is settled as the box shows. A change of the wrapping is a
+    // change of the layout, which would bring this back at once, and again, for as long as
+    // the box stands.
+    if (showing) {
+        message->setWordWrap(false);
         layout()->activate();
-        width = std::max(kMessageWidthPixels, layout()->totalMinimumSize().width());
+        if (layout()->totalMinimumSize().width() > kMessageWidthPixels) {
+            message->setWordWrap(true);
+            layout()->activate();
+        }
     }
+    int width = layout()->totalMinimumSize().width();
+    if (message->wordWrap()) width = std::max(kMessageWidthPixels, width);
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->totalMinimumSize().height();
     setFixedSize(width, height);

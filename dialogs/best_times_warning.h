@@ -18,6 +18,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool onScreenWithoutMode() const;
     void sizeAsOnAnOrdinaryScreen(bool showing);
 };
 

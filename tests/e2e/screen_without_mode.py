@@ -57,8 +57,19 @@ def expect_the_warning_over_the_table(play):
         raise Failure(f"the warning's middle {centre} is not over the table {table.outer()}")
     play.session.run(["xdotool", "key", "--clearmodifiers", "Return"])
     play.wait_gone("the best-times warning", warning)
+    expect_mapped_once(play, warning)
     play.click_in(table, run_e2e.TABLE_OK)
     play.wait_gone("the top-five table", table)
+
+
+def expect_mapped_once(play, warning):
+    """The warning stood on the screen from its showing until the player's Ok: a box that the
+    game takes off the screen meanwhile may never come back. openbox takes a window up each
+    time it is mapped."""
+    with open(play.session.openbox_log, errors="replace") as log:
+        taken_up = log.read().count(f"Managing window: {warning.wid:#x}\n")
+    if taken_up != 1:
+        raise Failure(f"the warning was mapped {taken_up} times while it stood")
 
 
 def main():
