@@ -85,8 +85,11 @@ void BestTimesWarning::sizeAsOnAnOrdinaryScreen(bool showing) {
                                                      : layout()->totalMinimumSize().height();
     setFixedSize(width, height);
     if (showing && parentWidget()) {
+        // Centred over the window, but never beyond the screen's left or top edge, where a
+        // box wider than a window at the screen's corner would lose its icon.
         const QRect over = parentWidget()->window()->frameGeometry();
-        move(over.center() - QPoint(width / 2, height / 2));
+        const QPoint centred = over.center() - QPoint(width / 2, height / 2);
+        move(std::max(0, centred.x()), std::max(0, centred.y()));
     }
 }
 

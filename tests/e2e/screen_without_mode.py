@@ -51,6 +51,8 @@ def expect_the_warning_over_the_table(play):
     play.save(shot, "warning-on-a-screen-without-mode")
     if w < 200 or h < 60 or shot.ink(x, y, w, h) < 200:
         raise Failure(f"the warning is {w} x {h} and shows no message")
+    if min(x, y) < 0:
+        raise Failure(f"the warning's inside stands at ({x}, {y}), beyond the screen's edge")
     t_left, t_top, t_width, t_height = table.outer()
     centre = (x + w // 2, y + h // 2)
     if not (t_left <= centre[0] < t_left + t_width and t_top <= centre[1] < t_top + t_height):
